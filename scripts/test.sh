@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Varlen and runs every test: the ordinary build (g++) with all unit
+# and GUI tests, then the sanitizer build (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) with the fuzz targets and the tests marked for it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure
+
+cmake -S . -B build-sanitize -G Ninja \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVARLEN_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure

@@ -1,0 +1,4 @@
+// Program entry.
+#include "app/VarlenApp.h"
+
+wxIMPLEMENT_APP(VarlenApp);

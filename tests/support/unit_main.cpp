@@ -1,0 +1,20 @@
+// Main of the display-free unit tests: wx is initialised without a GUI so
+// wxString, wxImage and the file functions work; no window may be made.
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("TZ", "UTC", 0);
+    wxInitializer wx;
+    if (!wx.IsOk())
+        return 2;
+    wxInitAllImageHandlers();
+    wxLog::EnableLogging(false);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
