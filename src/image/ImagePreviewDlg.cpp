@@ -75,6 +75,8 @@ void CImagePreviewDlg::CreateControls()
 
 void CImagePreviewDlg::Update(unsigned char* data, unsigned long length, int rotation)
 {
+    if (!m_bitmapStatic)
+        return;
     try
     {
         wxBitmap* bitmap = jpeg_to_bitmap(data, length, nullptr, rotation, kFullSizeBox, kFullSizeBox,

@@ -1,5 +1,6 @@
 // The bitmap view and the image preview window, in real windows.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -343,6 +344,19 @@ TEST_F(ImagePreviewTest, UndecodableInputLeavesTheLastPictureSilently)
         EXPECT_EQ(VirtualSize(), AtLeastClient(wxSize(320, 240)));
     }
     EXPECT_TRUE(boxes.Dialogs().empty());
+}
+
+TEST_F(ImagePreviewTest, CloseBoxOnlyHidesTheWindowWithItsPicture)
+{
+    ShowForDragging(320, 240);
+    const wxBitmap* shown = preview->m_bitmapStatic->m_bitmap;
+    preview->Close();
+    // Checked at once: without a window manager a late map notice of the
+    // fresh window may show it again (a GTK quirk, not ours).
+    EXPECT_FALSE(preview->IsShown());
+    PumpEvents();
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(preview));
+    EXPECT_EQ(preview->m_bitmapStatic->m_bitmap, shown);
 }
 
 TEST_F(ImagePreviewTest, AnotherPictureKeepsTheScrollPosition)
