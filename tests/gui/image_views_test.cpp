@@ -142,7 +142,8 @@ TEST_F(BitmapViewTest, ZeroSizeAreaPaintsNothing)
     view->SetSize(0, 0);
     frame->Show();
     view->Refresh();
-    WaitUntil([] { return false; }, std::chrono::milliseconds(50));
+    view->Update();
+    PumpEvents();
     // A real paint of the empty window must not assert (gui_main fails on
     // asserts); drawn into a canvas it leaves every pixel alone.
     wxImage painted = PaintIntoImage(*view, wxSize(0, 0), wxSize(8, 8));
