@@ -336,6 +336,9 @@ TEST(ExifParse, UserCommentText)
         {"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC", 264, wxString::FromUTF8("Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC")},
         {"Caf\xE9", 264, wxString::FromUTF8("Caf\xC3\xA9")},          // Latin-1
         {"a\xC3(b", 264, wxString::FromUTF8("a\xC3\x83(b")},           // broken UTF-8
+        {"\xC0\xAF", 264, wxString::FromUTF8("\xC3\x80\xC2\xAF")},       // overlong form
+        {"\xED\xA0\x80", 264, wxString::FromUTF8("\xC3\xAD\xC2\xA0\xC2\x80")},  // surrogate
+        {"\xF0\x9F\x93\xB7", 264, wxString::FromUTF8("\xF0\x9F\x93\xB7")},  // beyond 16 bits
         {"abcdef", 10, "ab"},                                           // count - 8 bytes
         {"abcdef", 7, ""},                                              // shorter than the code
     };
