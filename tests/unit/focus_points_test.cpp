@@ -3,6 +3,7 @@
 
 #include "image/Exif.h"
 #include "image/FocusPoints.h"
+#include "sdk/builder/FileBuilder.h"
 
 #include <vector>
 
@@ -312,4 +313,46 @@ TEST(FocusPoints, InputsComeFromTheExifRecord)
     EXPECT_EQ(in.afPoints3, 3u);
     EXPECT_EQ(in.afPoints4, 4u);
     EXPECT_EQ(in.afPointMask[7], 0x17);
+}
+
+TEST(FocusPoints, InFocusPointsOfCameraFilesReachTheOverlay)
+{
+    // The camera stores the points where its model's reader looks; the
+    // overlay lights the same point.
+    struct Case
+    {
+        const char* model;
+        uint64_t bits;
+        size_t litPoint;
+    };
+    const Case cases[] = {
+        { "Canon EOS 7D", 1u << 7, 9 },
+        { "Canon EOS 40D", 1u << 4, 1 },
+        { "Canon EOS 50D", 1u << 4, 1 },
+        { "Canon EOS 20D", 1u << 4, 1 },
+        { "Canon EOS 450D", 1u << 4, 1 },
+        { "Canon EOS 500D", 1u << 4, 1 },
+        { "Canon EOS 400D DIGITAL", 1u << 4, 1 },
+        { "Canon EOS 5D Mark II", 1u << 4, 1 },
+        { "Canon EOS 5D", 1u << 8, 1 },
+        { "Canon EOS 350D DIGITAL", 1u << 3, 2 },
+        { "Canon EOS 10D", 1u << 3, 2 },
+        { "Canon EOS 1000D", 1u << 0, 2 },
+        { "Canon EOS-1D Mark III", 1u << 10, 10 },
+        { "Canon EOS-1D Mark IV", 1u << 10, 0 },
+        { "Canon EOS D30", 0x3004, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        FileBuilder::ExifFields fields;
+        fields.model = c.model;
+        FileBuilder::SetInFocusPoints(fields, c.bits);
+        const std::vector<uint8_t> jpeg = FileBuilder::BuildJpeg(fields);
+        const Exif exif(jpeg.data(), jpeg.size());
+        const std::vector<bool> lit =
+            InFocus(LayoutFocusPoints(FocusPointInputs::FromExif(exif), fields.width, fields.height));
+        ASSERT_GT(lit.size(), c.litPoint);
+        for (size_t i = 0; i < lit.size(); ++i)
+            EXPECT_EQ(lit[i], i == c.litPoint) << i;
+    }
 }

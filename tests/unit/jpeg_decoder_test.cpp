@@ -3,6 +3,7 @@
 #include "image/Histogram.h"
 #include "image/JpegDecoder.h"
 #include "image/JpegEncoder.h"
+#include "sdk/builder/FileBuilder.h"
 #include "support/TempDir.h"
 
 #include <cstdio>
@@ -177,4 +178,26 @@ TEST(JpegDecoder, FileDecodesAlsoUnderANameOutsideAscii)
     std::fwrite(jpeg.data(), 1, 50, file);
     std::fclose(file);
     EXPECT_FALSE(GetImageFromJpeg(shortPath, 32, 32, 0, false, 0).IsOk());
+}
+
+TEST(JpegDecoder, CameraJpegAndCr2DecodeAlike)
+{
+    FileBuilder::ExifFields fields;
+    fields.width = 1200;
+    fields.height = 800;
+    const std::vector<uint8_t> jpeg = FileBuilder::BuildJpeg(fields);
+    const std::vector<uint8_t> cr2 = FileBuilder::BuildCr2(fields);
+    Histogram fromJpeg;
+    Histogram fromCr2;
+    const wxImage a = jpeg_to_image(jpeg.data(), jpeg.size(), &fromJpeg, 270, 300, 300, false, 0, false);
+    const wxImage b = jpeg_to_image(cr2.data(), cr2.size(), &fromCr2, 270, 300, 300, false, 0, false);
+    ASSERT_TRUE(a.IsOk());
+    ASSERT_TRUE(b.IsOk());
+    // 1200 x 800 decoded at 1/2 (600 x 400), fitted to 300 x 200, turned.
+    EXPECT_EQ(a.GetWidth(), 200);
+    EXPECT_EQ(a.GetHeight(), 300);
+    EXPECT_EQ(b.GetWidth(), 200);
+    EXPECT_EQ(b.GetHeight(), 300);
+    EXPECT_EQ(0, memcmp(a.GetData(), b.GetData(), 200 * 300 * 3));
+    EXPECT_EQ(fromJpeg.GetAll(128), fromCr2.GetAll(128));
 }
