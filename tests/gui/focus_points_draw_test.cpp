@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {

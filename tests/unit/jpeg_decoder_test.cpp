@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
