@@ -151,22 +151,31 @@ int RunBenchmark(int argc, char** argv)
     std::printf("full-size plain decode:%10.3f ms\n", fullDecode * 1e3);
     std::printf("parse / full decode:   1/%.0f (target: under 1/5000)\n", fullDecode / exifSeconds);
 
-    const int runs = 15;
+    // Ours and the library's alternate, so that a busy machine slows both alike.
+    const int runs = 21;
     Histogram histogram;
-    double ours;
-    if (gui) {
-        ours = Median(runs, [&] {
+    const std::function<void()> ours = [&] {
+        if (gui)
             delete jpeg_to_bitmap(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
-        });
-    } else {
-        ours = Median(runs, [&] {
+        else
             jpeg_to_image(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
-        });
+    };
+    const std::function<void()> library = [&] { PlainDecode(jpeg, denominator); };
+    ours();
+    library();
+    std::vector<double> oursTimes;
+    std::vector<double> libraryTimes;
+    for (int i = 0; i < runs; ++i) {
+        oursTimes.push_back(SecondsOf(ours));
+        libraryTimes.push_back(SecondsOf(library));
     }
-    const double plain = Median(runs, [&] { PlainDecode(jpeg, denominator); });
-    std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", ours * 1e3);
+    std::sort(oursTimes.begin(), oursTimes.end());
+    std::sort(libraryTimes.begin(), libraryTimes.end());
+    const double oursMedian = oursTimes[runs / 2];
+    const double plain = libraryTimes[runs / 2];
+    std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", oursMedian * 1e3);
     std::printf("plain decode at 1/%d:     %10.3f ms\n", denominator, plain * 1e3);
-    std::printf("ratio:                      %10.3f (target: within 1.3)\n", ours / plain);
+    std::printf("ratio:                      %10.3f (target: within 1.3)\n", oursMedian / plain);
     if (!gui)
         std::printf("(no display: timed without the final wxBitmap; run under xvfb-run for it)\n");
 
