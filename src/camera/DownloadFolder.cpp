@@ -32,9 +32,11 @@ wxString DownloadDirectory(const wxString& base, bool year, bool month, bool day
     struct tm local = {};
     localtime_r(&now, &local);
 
+    // "/a", "/a/" and "/a//" are one folder and give one text.
     wxString result = ResolveDownloadBase(base, home);
-    if (!result.EndsWith("/"))
-        result += "/";
+    while (result.EndsWith("/"))
+        result.RemoveLast();
+    result += "/";
 
     wxString datePart;
     if (year)
