@@ -31,3 +31,9 @@ NamingSettings NamingSettingsHolder::Get() const
     std::lock_guard<std::mutex> lock(m_mutex);
     return DeepCopy(m_settings);
 }
+
+NamingSettingsHolder& DownloadNamingSettings()
+{
+    static NamingSettingsHolder holder;
+    return holder;
+}

@@ -40,3 +40,7 @@ private:
     mutable std::mutex m_mutex;
     NamingSettings m_settings;
 };
+
+// The snapshot the camera's downloads are named with: the main window sets
+// it, the camera layer reads it.
+NamingSettingsHolder& DownloadNamingSettings();
