@@ -18,7 +18,7 @@ constexpr int kTypeUndefined = 7;
 
 // No text the program uses comes near this; it keeps a crafted file with
 // thousands of huge string entries from taking seconds to read.
-constexpr uint32_t kMaxStringBytes = 4096;
+constexpr uint32_t kMaxStringBytes = 1024;
 
 // Below this a TIFF block cannot hold a header and a one-entry IFD.
 constexpr uint64_t kMinTiffBlock = 16;

@@ -96,9 +96,12 @@ Ifd MainIfd(const ExifFields& f, bool cr2)
         ifd.push_back(LongEntry(order, kStripByteCounts, 0));
     if (!f.dateTime.empty())
         ifd.push_back(AsciiEntry(0x0132, f.dateTime));
-    IfdEntry exif = LongEntry(order, 0x8769, 0);
-    exif.child = std::make_shared<Ifd>(ExifIfd(f));
-    ifd.push_back(exif);
+    if (f.exifIfd)
+    {
+        IfdEntry exif = LongEntry(order, 0x8769, 0);
+        exif.child = std::make_shared<Ifd>(ExifIfd(f));
+        ifd.push_back(exif);
+    }
     for (const RawEntry& raw : f.extraIfd0)
         ifd.push_back(MakeEntry(raw));
     return ifd;

@@ -59,6 +59,7 @@ struct ExifFields
     std::string model = "Canon EOS 5D Mark II";
     int orientation = 1;                    // EXIF value: 1, 3, 6, 8...
     std::string dateTime = "2010:03:05 14:22:01";
+    bool exifIfd = true;                    // false: no EXIF IFD pointer (raw entries may add one)
 
     // EXIF IFD.
     std::optional<Rational> exposureTime = Rational{1, 125};
