@@ -1,0 +1,231 @@
+// varlen-test: sanitize
+// What the naming never does: replace an existing picture, leave the
+// download folder, or lose a picture to a folder that does not exist.
+#include "FileNamingFixture.h"
+
+#include "camera/DownloadFolder.h"
+
+#include <wx/filefn.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const wxString kToday = "~/Varlen/2010-03-05/";
+
+}  // namespace
+
+TEST(FileNamingSafety, CameraAndUserTextCannotLeaveTheFolder)
+{
+    const struct
+    {
+        const char* situation;
+        std::function<void(NamingSession&)> setup;
+        const char* cameraFile;
+        wxString expected;
+    } rows[] = {
+        {"owner with path", [](NamingSession& s) { s.exif.m_owner = "../../etc"; s.settings.filenamePrefix = "%O_"; },
+         "IMG_0001.JPG", kToday + ".._.._etc_0001.JPG"},
+        {"owner is ..", [](NamingSession& s) { s.exif.m_owner = ".."; s.settings.filenamePrefix = "%O/"; },
+         "IMG_0001.JPG", kToday + "_/0001.JPG"},
+        {"model with separators", [](NamingSession& s) { s.exif.m_model = "Canon EOS 5D/Mark:II"; s.settings.filenamePrefix = "%V_"; },
+         "IMG_0001.JPG", kToday + "Canon EOS 5D_Mark_II_0001.JPG"},
+        {"serial with backslash", [](NamingSession& s) { s.exif.m_serialNumber = "a\\b*c"; s.settings.filenamePrefix = "%c-"; },
+         "IMG_0001.JPG", kToday + "a_b_c-0001.JPG"},
+        {"comment token", [](NamingSession& s) { s.settings.comment = "x/y\nz|\""; s.settings.filenamePrefix = "{comment}_"; },
+         "IMG_0001.JPG", kToday + "x_y_z___0001.JPG"},
+        {"camera name climbing up", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}"; },
+         "../../ev.JPG", kToday + ".._.._ev.JPG"},
+        {"camera name is ..", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}"; },
+         "..", kToday + "_.JPG"},
+        {"camera name empty", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}"; },
+         "", kToday + "_.JPG"},
+        {"template climbing up", [](NamingSession& s) { s.settings.filenamePrefix = "../../%O"; },
+         "IMG_0001.JPG", kToday + "_/_/Anna0001.JPG"},
+        {"owner token in the folder", [](NamingSession& s) { s.exif.m_owner = "../.."; s.settings.directory = "~/Shots/%O"; },
+         "IMG_0001.JPG", "~/Shots/.._../2010-03-05/0001.JPG"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.situation);
+        NamingSession session;
+        row.setup(session);
+        const wxString name = session.Download(row.cameraFile);
+        EXPECT_EQ(name, row.expected);
+        EXPECT_EQ(name.Find("/../"), wxNOT_FOUND);
+        EXPECT_TRUE(wxFileExists(session.Full(name)));
+    }
+}
+
+TEST(FileNamingSafety, OnlyRawAndJpegOfOneShotArePaired)
+{
+    const struct { const char* file; const char* last; NamedImage kind; } rows[] = {
+        {"IMG_0001.CR2", "", NamedImage::Raw},
+        {"IMG_0001.JPG", "IMG_0001.CR2", NamedImage::PairedJpeg},
+        {"IMG_0001.CR2", "IMG_0001.JPG", NamedImage::PairedRaw},
+        {"IMG_0001.cr2", "IMG_0001.JPG", NamedImage::PairedRaw},
+        {"IMG_0001.JPG", "IMG_0001.JPG", NamedImage::Jpeg},
+        {"IMG_0001.CR2", "IMG_0001.CR2", NamedImage::Raw},
+        {"IMG_0001.JPG", "IMG_0002.CR2", NamedImage::Jpeg},
+        {"IMG_0001.JPG", "img_0001.CR2", NamedImage::Jpeg},
+        {"IMG_0001.JPG", "", NamedImage::Jpeg},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ClassifyDownload(row.file, row.last), row.kind) << row.file << " after " << row.last;
+
+    // Two JPEGs whose first 8 characters match get numbers of their own.
+    NamingSession session;
+    EXPECT_EQ(session.Download("IMG_0001.JPG"), kToday + "0001.JPG");
+    EXPECT_EQ(session.Download("IMG_0001.JPG"), kToday + "0002.JPG");
+}
+
+TEST(FileNamingSafety, PairedNameThatExistsIsNotReplaced)
+{
+    for (const char* order : {"raw first", "jpeg first"})
+    {
+        SCOPED_TRACE(order);
+        const bool rawFirst = wxString(order) == "raw first";
+        NamingSession session;
+        // An entry the scan does not count, but which holds the pair's name.
+        session.ExistingFolder(kToday + (rawFirst ? "0001.JPG" : "0001.CR2"));
+        EXPECT_EQ(session.Download(rawFirst ? "IMG_0001.CR2" : "IMG_0001.JPG"),
+                  kToday + (rawFirst ? "0001.CR2" : "0001.JPG"));
+        EXPECT_EQ(session.Download(rawFirst ? "IMG_0001.JPG" : "IMG_0001.CR2"),
+                  kToday + (rawFirst ? "0002.JPG" : "0002.CR2"));
+    }
+
+    // The other half of a pair whose first half went into yesterday's folder.
+    NamingSession midnight;
+    midnight.Existing(kToday + "0003.JPG");
+    midnight.namer.GetFilename(midnight.settings, NamedImage::PairedJpeg, &midnight.exif, "IMG_0001");
+    EXPECT_EQ(midnight.namer.SeqNumber(), 4) << "numbered as a single file, not as 0000";
+}
+
+TEST(FileNamingSafety, LetteredNamesOfASecondSeriesDoNotReplaceTheFirst)
+{
+    NamingSession session;
+    session.settings.autoBracket = true;
+    session.settings.appendLetterDuringAEB = true;
+    session.settings.sequentialFileNumbering = false;  // each call starts from the scan alone
+    for (int series = 1; series <= 2; ++series)
+        for (int shot = 1; shot <= 3; ++shot)
+        {
+            session.settings.autoBracketShot = shot;
+            EXPECT_EQ(session.Download(wxString::Format("IMG_%d%03d.JPG", series, shot)),
+                      kToday + wxString::Format("%04d", series) + BracketLetter(shot) + ".JPG");
+        }
+}
+
+TEST(FileNamingSafety, LetteredNameThatExistsMovesToAFreeNumber)
+{
+    NamingSession session;
+    session.settings.autoBracket = true;
+    session.settings.appendLetterDuringAEB = true;
+    session.ExistingFolder(kToday + "0001a.JPG");  // not counted by the scan
+    session.settings.autoBracketShot = 1;
+    EXPECT_EQ(session.Download("IMG_0001.JPG"), kToday + "0002a.JPG");
+
+    session.ExistingFolder(kToday + "0002b.JPG");
+    session.settings.autoBracketShot = 2;
+    EXPECT_EQ(session.Download("IMG_0002.JPG"), kToday + "0003b.JPG");
+    session.settings.autoBracketShot = 3;
+    EXPECT_EQ(session.Download("IMG_0003.JPG"), kToday + "0003c.JPG") << "the series follows its new number";
+}
+
+TEST(FileNamingSafety, TemplateWithFolderCreatesItAndNumbersInside)
+{
+    NamingSession session;
+    session.settings.filenamePrefix = "Job/%T3_";
+    session.settings.sequentialFileNumbering = false;
+    session.Existing(kToday + "Job/5D_0007.CR2");
+    EXPECT_EQ(session.Download("IMG_0001.JPG"), kToday + "Job/5D_0008.JPG");
+    EXPECT_EQ(session.Download("IMG_0002.JPG"), kToday + "Job/5D_0009.JPG");
+
+    session.settings.filenamePrefix = "Day 2/{cameraFilename}";
+    EXPECT_EQ(session.Download("IMG_0003.CR2"), kToday + "Day 2/IMG_0003.CR2");
+    session.settings.filenamePrefix = "Sub/";
+    EXPECT_EQ(session.Download("IMG_0004.JPG"), kToday + "Sub/0001.JPG");
+}
+
+TEST(FileNamingSafety, EmptyOrRelativeDownloadFolderStaysUnderHome)
+{
+    const struct { const char* directory; const char* expected; } rows[] = {
+        {"", "~/Varlen/2010-03-05/0001.JPG"},
+        {"Pictures/Shoot", "~/Pictures/Shoot/2010-03-05/0001.JPG"},
+        {"~/Shoot", "~/Shoot/2010-03-05/0001.JPG"},
+        {"~", "~/2010-03-05/0001.JPG"},
+    };
+    for (const auto& row : rows)
+    {
+        NamingSession session;
+        session.settings.directory = row.directory;
+        EXPECT_EQ(session.Download("IMG_0001.JPG"), row.expected) << row.directory;
+    }
+}
+
+TEST(FileNamingSafety, NamesOutsideAsciiAreWrittenAndCounted)
+{
+    NamingSession session;
+    session.settings.directory = wxString::FromUTF8("~/Fotos \xC3\xA4");
+    session.settings.prefixWithComment = true;
+    session.settings.comment = wxString::FromUTF8("M\xC3\xBCller \xE6\x97\xA5 ");
+    session.settings.filenamePrefix = "_";
+    const wxString first = session.Download("IMG_0001.JPG");
+    EXPECT_EQ(first, wxString::FromUTF8("~/Fotos \xC3\xA4/2010-03-05/M\xC3\xBCller \xE6\x97\xA5_0001.JPG"));
+    session.settings.sequentialFileNumbering = false;
+    EXPECT_EQ(session.Download("IMG_0002.JPG"),
+              wxString::FromUTF8("~/Fotos \xC3\xA4/2010-03-05/M\xC3\xBCller \xE6\x97\xA5_0002.JPG"));
+}
+
+TEST(FileNamingSafety, LongCommentStillGivesAWritableName)
+{
+    NamingSession session;
+    session.settings.prefixWithComment = true;
+    wxString umlauts;
+    for (int i = 0; i < 250; ++i)
+        umlauts += wxString::FromUTF8("\xC3\xBC");  // two bytes each in the file name
+    session.settings.comment = umlauts;
+    const wxString name = session.Download("IMG_0001.JPG");  // fails the test when not writable
+    EXPECT_TRUE(name.EndsWith("0001.JPG"));
+    EXPECT_LE(strlen(name.AfterLast('/').utf8_str()), 255u);
+}
+
+TEST(NamingSettingsHolder, HandsOverWholeCopies)
+{
+    NamingSettingsHolder holder;
+    NamingSettings settings;
+    settings.directory = "/a";
+    settings.comment = "first";
+    settings.autoBracketShot = 2;
+    holder.Set(settings);
+    NamingSettings taken = holder.Get();
+    settings.comment = "second";
+    holder.Set(settings);
+    EXPECT_EQ(taken.comment, "first");
+    EXPECT_EQ(taken.directory, "/a");
+    EXPECT_EQ(taken.autoBracketShot, 2);
+    EXPECT_EQ(holder.Get().comment, "second");
+
+    // A reader on another thread always sees one whole snapshot.
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done)
+        {
+            const NamingSettings seen = holder.Get();
+            if (seen.comment != seen.directory)
+                ++torn;
+        }
+    });
+    for (int i = 0; i < 2000; ++i)
+    {
+        NamingSettings next;
+        next.directory = next.comment = wxString::Format("/folder/%d", i);
+        holder.Set(next);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+}
