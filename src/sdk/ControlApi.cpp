@@ -52,12 +52,17 @@ void Reset()
 {
     SdkState& state = State();
     Lock lock(state.mutex);
+    state.downloadsHeld = false;          // a held download must finish for the event thread to end
+    state.downloadLatch.notify_all();
     StopEverything(state, lock);
     state.log.Clear();
     state.faults.Clear();
     state.clock.UseReal();
     state.pictureMaker = nullptr;
     state.shotDelayMs = 250;
+    state.downloadsHeld = false;
+    state.downloadLatch.notify_all();
+    state.transferBeforeShotReturns = false;
     state.setupDone = true;
 }
 
@@ -280,6 +285,28 @@ void SetShotDelay(int64_t milliseconds)
     SdkState& state = State();
     Lock lock(state.mutex);
     state.shotDelayMs = std::max<int64_t>(0, milliseconds);
+}
+
+void HoldDownloadsHalfway(bool hold)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.downloadsHeld = hold;
+    state.downloadLatch.notify_all();
+}
+
+int DownloadsWaiting()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    return state.downloadsWaiting;
+}
+
+void SetTransferBeforeShotReturns(bool on)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.transferBeforeShotReturns = on;
 }
 
 bool SwitchOn(const std::string& camera)

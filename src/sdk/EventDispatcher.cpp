@@ -14,11 +14,20 @@ void EventDispatcher::Queue(PendingEvent event)
     m_wake.notify_all();
 }
 
-void EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles)
+uint64_t EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles)
 {
-    m_timers.push_back(Timer{dueMs, m_timerOrder++, settles, std::move(action)});
+    uint64_t timer = m_timerOrder++;
+    m_timers.push_back(Timer{dueMs, timer, settles, std::move(action)});
     EnsureThread();
     m_wake.notify_all();
+    return timer;
+}
+
+void EventDispatcher::Cancel(uint64_t timer)
+{
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.order == timer; }),
+                   m_timers.end());
+    m_progress.notify_all();
 }
 
 void EventDispatcher::RunDueTimers(SdkState& state)

@@ -53,7 +53,8 @@ public:
     // A timed action, run with the lock held when the clock reaches it.
     // Waiting for "all delivered" on the computer's clock also waits for
     // settling actions (a shot's files), not for open-ended ones (bulb ticks).
-    void After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
+    uint64_t After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
+    void Cancel(uint64_t timer);
     void RunDueTimers(SdkState& state);
     size_t PendingTimers() const { return m_timers.size(); }
 

@@ -80,6 +80,13 @@ bool SetJpegBeforeRaw(const std::string& camera, bool jpegFirst);
 void SetPictureMaker(PictureMaker maker);
 // From the release (or the end of a bulb exposure) to the files.
 void SetShotDelay(int64_t milliseconds);
+// Downloads stop half-way while held (after their 50 % progress report is
+// due) until released; DownloadsWaiting tells how many wait there.
+void HoldDownloadsHalfway(bool hold);
+int DownloadsWaiting();
+// Shot commands return only after the body's transfer requests were
+// delivered, as when a body sends them before answering the command.
+void SetTransferBeforeShotReturns(bool on);
 // A body switched off by ShutDown comes back (a new session is needed).
 bool SwitchOn(const std::string& camera);
 
