@@ -76,13 +76,15 @@ public:
     void Stop(SdkState& state, Lock& lock);
     void Wake() { m_wake.notify_all(); }
 
+    // The latest delivered events (the oldest are dropped past twice this).
+    static constexpr size_t kDeliveredKept = 100000;
     const std::vector<DeliveredEvent>& Delivered() const { return m_delivered; }
     void ClearDelivered() { m_delivered.clear(); }
-    bool OnDispatchThread() const { return std::this_thread::get_id() == m_threadId; }
+    static bool OnDispatchThread();
 
 private:
     void EnsureThread();
-    void Run();
+    void Run(uint64_t generation);
     void DeliverOne(SdkState& state, Lock& lock);
     bool MayDeliver() const;
 
@@ -99,9 +101,9 @@ private:
     const Body* m_runningBody = nullptr;
     EventKind m_runningKind = EventKind::State;
     bool m_stop = false;
+    uint64_t m_generation = 0;   // a thread let go from inside a handler ends when this moves on
 
     std::thread m_thread;
-    std::thread::id m_threadId;
     std::condition_variable m_wake;      // the dispatch thread waits here
     std::condition_variable m_progress;  // callers wait here
 };

@@ -3,6 +3,16 @@
 // events and faults, step the clock, read the call log and check references.
 // Bodies are named by product name ("Canon EOS 7D"); with two bodies of one
 // name the first attached is meant.
+//
+// A test typically does:
+//   sdksim::Reset();                          // nothing attached, env not read
+//   sdksim::SetDeterministicEvents(true);     // events wait for DeliverEvents()
+//   sdksim::UseSimulatedClock(1267800000);    // shots and bulb ticks on AdvanceClock()
+//   sdksim::AttachCamera("Canon EOS 40D");
+//   ... EdsInitializeSDK(), connect, act ...
+//   sdksim::AdvanceClock(1000); sdksim::DeliverEvents();
+//   EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_SaveTo, 0, 4, 1}), 1u);
+//   EXPECT_TRUE(sdksim::LiveObjects().empty());
 #ifndef VARLEN_SDK_SIMULATEDCAMERA_H
 #define VARLEN_SDK_SIMULATEDCAMERA_H
 
