@@ -79,6 +79,17 @@ void UseCameraSetup(const char* value)
     state.setupDone = true;
 }
 
+void UseEnvironmentSetup()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    for (const BodyPtr& body : state.bodies)
+        body->attached = false;
+    state.bodies.clear();
+    state.setupDone = false;
+    EnsureSetup(state);
+}
+
 bool AttachCamera(const std::string& productName)
 {
     SdkState& state = State();

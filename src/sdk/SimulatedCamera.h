@@ -36,6 +36,9 @@ namespace sdksim {
 void Reset();
 // As if VARLEN_CAMERAS held `value` (null: unset): replaces the attached bodies.
 void UseCameraSetup(const char* value);
+// Replaces the attached bodies by those VARLEN_CAMERAS names now, as at the
+// program's start (a malformed set-up is reported on standard error).
+void UseEnvironmentSetup();
 // False when no profile has that product name (Kiss and Rebel names included).
 bool AttachCamera(const std::string& productName);
 // Unplugged: gone from the camera list, its calls fail, a session learns it
