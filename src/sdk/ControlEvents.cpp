@@ -73,9 +73,24 @@ void ShutDown(const std::string& camera, EdsUInt32 reason)
     QueueStateEvent(state, body, kEdsStateEvent_Shutdown, reason);
 }
 
-void AnnounceShutDownSoon(const std::string& camera)
+void AnnounceShutDownSoon(const std::string& camera, int64_t shutDownAfterMs)
 {
-    SendStateEvent(camera, kEdsStateEvent_WillSoonShutDown, 0);
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    BodyPtr body = FindBody(state, camera);
+    if (!body)
+        return;
+    QueueStateEvent(state, body, kEdsStateEvent_WillSoonShutDown, 0);
+    if (shutDownAfterMs < 0)
+        return;
+    int extensions = body->shutDownTimerExtensions;
+    state.events.After(state.clock.NowMs() + shutDownAfterMs, [body, extensions](SdkState& s) {
+        if (body->shutDown || body->shutDownTimerExtensions != extensions)
+            return;
+        body->shutDown = true;
+        body->sessionOpen = false;
+        QueueStateEvent(s, body, kEdsStateEvent_Shutdown, 0);
+    });
 }
 
 void CaptureError(const std::string& camera, EdsUInt32 code)
