@@ -1,0 +1,65 @@
+#include "image/Histogram.h"
+
+#include <algorithm>
+#include <cstring>
+
+Histogram::Histogram()
+{
+    Reset();
+}
+
+void Histogram::Reset()
+{
+    m_normalised = false;
+    m_count = 0;
+    m_maxAll = m_maxRed = m_maxGreen = m_maxBlue = 0;
+    std::memset(m_red, 0, sizeof m_red);
+    std::memset(m_green, 0, sizeof m_green);
+    std::memset(m_blue, 0, sizeof m_blue);
+    std::memset(m_all, 0, sizeof m_all);
+}
+
+void Histogram::Set(unsigned char r, unsigned char g, unsigned char b)
+{
+    ++m_count;
+    ++m_red[r];
+    ++m_green[g];
+    ++m_blue[b];
+    ++m_all[r];
+    ++m_all[g];
+    ++m_all[b];
+    ++m_all[(r + g + b) / 3];
+}
+
+void Histogram::Normalise()
+{
+    if (m_normalised)
+        return;
+    m_normalised = true;
+    m_maxAll = m_maxRed = m_maxGreen = m_maxBlue = 0;
+    const uint32_t limit = m_count / 50;
+    for (int i = 0; i < 256; ++i) {
+        m_all[i] /= 4;
+        m_all[i] = std::min(m_all[i], limit);
+        m_red[i] = std::min(m_red[i], limit);
+        m_green[i] = std::min(m_green[i], limit);
+        m_blue[i] = std::min(m_blue[i], limit);
+        m_maxAll = std::max(m_maxAll, m_all[i]);
+        m_maxRed = std::max(m_maxRed, m_red[i]);
+        m_maxGreen = std::max(m_maxGreen, m_green[i]);
+        m_maxBlue = std::max(m_maxBlue, m_blue[i]);
+    }
+}
+
+uint32_t Histogram::Bin(const uint32_t* bins, int i)
+{
+    Normalise();
+    if (i < 0 || i > 255 || m_maxAll == 0)
+        return 0;
+    return bins[i];
+}
+
+uint32_t Histogram::GetRed(int i) { return Bin(m_red, i); }
+uint32_t Histogram::GetGreen(int i) { return Bin(m_green, i); }
+uint32_t Histogram::GetBlue(int i) { return Bin(m_blue, i); }
+uint32_t Histogram::GetAll(int i) { return Bin(m_all, i); }

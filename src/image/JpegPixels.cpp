@@ -1,0 +1,138 @@
+#include "image/JpegPixels.h"
+
+#include "image/Histogram.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width, int height,
+                      Histogram* histogram)
+{
+    const size_t srcStride = size_t(srcWidth) * 3;
+    const double xRatio = double(srcWidth) / width;
+    const double yRatio = double(srcHeight) / height;
+    unsigned char* out = rgb;
+    double sy = 0.5 * yRatio;
+    for (int row = 0; row < height; ++row, sy += yRatio) {
+        const int iy = std::min(int(sy), srcHeight - 1);
+        const double fy = sy - iy;
+        const int lowerRow = iy < srcHeight - 1 ? iy + 1 : iy;
+        const unsigned char* upper = rgb + size_t(iy) * srcStride;
+        const unsigned char* lower = rgb + size_t(lowerRow) * srcStride;
+        double sx = 0.5 * xRatio;
+        for (int column = 0; column < width; ++column, sx += xRatio) {
+            const int ix = std::min(int(sx), srcWidth - 1);
+            const double fx = sx - ix;
+            const int right = ix < srcWidth - 1 ? ix + 1 : ix;
+            const unsigned char* tl = upper + size_t(ix) * 3;
+            const unsigned char* tr = upper + size_t(right) * 3;
+            const unsigned char* bl = lower + size_t(ix) * 3;
+            const unsigned char* br = lower + size_t(right) * 3;
+            const double wTL = (1 - fx) * (1 - fy);
+            const double wTR = fx * (1 - fy);
+            const double wBL = fy * (1 - fx);
+            const double wBR = fx * fy;
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<unsigned char>(int(tl[c] * wTL + tr[c] * wTR + bl[c] * wBL + br[c] * wBR));
+            if (histogram)
+                histogram->Set(out[0], out[1], out[2]);
+            out += 3;
+        }
+    }
+}
+
+void CountHistogram(const unsigned char* rgb, int width, int height, Histogram* histogram)
+{
+    if (!histogram)
+        return;
+    const size_t pixels = size_t(width) * height;
+    for (size_t i = 0; i < pixels; ++i, rgb += 3)
+        histogram->Set(rgb[0], rgb[1], rgb[2]);
+}
+
+void gaSharpenImage(unsigned char* rgb, int width, int height, int amount)
+{
+    if (!rgb || width < 1 || height < 1)
+        return;
+    const size_t bytes = size_t(width) * height * 3;
+    unsigned char* result = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!result)
+        return;
+    const int centre = (100 - amount) / 2 + 13;
+    int divisor = std::abs(centre - 12);
+    if (divisor == 0)
+        divisor = 1;
+    const size_t stride = size_t(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = y * stride + size_t(x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const int self = rgb[at + c];
+                auto sample = [&](int dx, int dy) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        return self;
+                    return int(rgb[ny * stride + size_t(nx) * 3 + c]);
+                };
+                const int corners = sample(-1, -1) + sample(1, -1) + sample(-1, 1) + sample(1, 1);
+                const int edges = sample(0, -1) + sample(-1, 0) + sample(1, 0) + sample(0, 1);
+                const int value = (centre * self - corners - 2 * edges) / divisor;
+                result[at + c] = static_cast<unsigned char>(std::clamp(value, 0, 255));
+            }
+        }
+    }
+    std::memcpy(rgb, result, bytes);
+    std::free(result);
+}
+
+void MakeGrey(unsigned char* rgb, int width, int height)
+{
+    const size_t pixels = size_t(width) * height;
+    for (size_t i = 0; i < pixels; ++i, rgb += 3) {
+        const unsigned char grey = static_cast<unsigned char>((rgb[0] + rgb[1] + rgb[2]) / 3);
+        rgb[0] = rgb[1] = rgb[2] = grey;
+    }
+}
+
+bool RotatePicture(RgbPicture& picture, int rotation)
+{
+    if (rotation != 90 && rotation != 180 && rotation != 270)
+        return true;
+    const int w = picture.Width();
+    const int h = picture.Height();
+    RgbPicture turned = rotation == 180 ? RgbPicture::Allocate(w, h) : RgbPicture::Allocate(h, w);
+    if (!turned.IsOk())
+        return false;
+    const unsigned char* src = picture.Pixels();
+    unsigned char* dst = turned.Pixels();
+    const size_t pixels = size_t(w) * h;
+    if (rotation == 180) {
+        for (size_t i = 0; i < pixels; ++i)
+            std::memcpy(dst + i * 3, src + (pixels - 1 - i) * 3, 3);
+    } else {
+        // The turned picture is h wide and w high.
+        for (int y = 0; y < w; ++y) {
+            for (int x = 0; x < h; ++x) {
+                const int sx = rotation == 90 ? y : w - 1 - y;
+                const int sy = rotation == 90 ? h - 1 - x : x;
+                std::memcpy(dst, src + (size_t(sy) * w + sx) * 3, 3);
+                dst += 3;
+            }
+        }
+    }
+    picture = std::move(turned);
+    return true;
+}
+
+void MirrorPicture(unsigned char* rgb, int width, int height)
+{
+    const size_t stride = size_t(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        unsigned char* left = rgb + y * stride;
+        unsigned char* right = left + stride - 3;
+        for (; left < right; left += 3, right -= 3)
+            std::swap_ranges(left, left + 3, right);
+    }
+}
