@@ -280,3 +280,89 @@ TEST_F(CameraProperties, ClockIsSetAtTheStartOfTheNextSecond)
     EXPECT_EQ(time.minute, 22u);
     EXPECT_EQ(time.second, 1u);
 }
+
+TEST_F(CameraProperties, LiveViewOutputToTheComputer)
+{
+    CCamera& camera = Connect("Canon EOS 5D Mark II");
+    uint32_t device = 0;
+    EXPECT_FALSE(camera.EvfOn());
+    EXPECT_TRUE(camera.EvfOn(true));
+    EXPECT_TRUE(camera.EvfOn());
+    ASSERT_TRUE(sdksim::Value("Canon EOS 5D Mark II", kEdsPropID_Evf_OutputDevice, device));
+    EXPECT_TRUE(device & kEdsEvfOutputDevice_PC);
+    uint32_t mode = 0;
+    ASSERT_TRUE(sdksim::Value("Canon EOS 5D Mark II", kEdsPropID_Evf_Mode, mode));
+    EXPECT_EQ(mode, 1u);
+
+    sdksim::ClearCalls();
+    EXPECT_TRUE(camera.EvfOn(true));  // already there: nothing written
+    EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData"), 0u);
+
+    EXPECT_TRUE(camera.EvfOn(false));
+    ASSERT_TRUE(sdksim::Value("Canon EOS 5D Mark II", kEdsPropID_Evf_OutputDevice, device));
+    EXPECT_FALSE(device & kEdsEvfOutputDevice_PC);
+    EXPECT_EQ(sdksim::CountCalls("EdsSendCommand", {kEdsCameraCommand_DoEvfAf, 0}), 1u);
+    EXPECT_EQ(StatusCommands(kEdsCameraStatusCommand_UIUnLock), 1u);
+    EXPECT_FALSE(camera.EvfOn());
+}
+
+TEST_F(CameraProperties, NoLiveViewOnOlderBodies)
+{
+    CCamera& camera = Connect("Canon EOS 20D");
+    EXPECT_FALSE(camera.EvfOn(true));
+    EXPECT_FALSE(camera.EvfOn());
+    EXPECT_FALSE(camera.EvfAllowHistogram());
+    EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData"), 0u);
+}
+
+TEST_F(CameraProperties, LiveHistogramAllowedByBodyAndCustomFunction)
+{
+    struct Case
+    {
+        const char* body;
+        int32_t setting;  // block 8 entry 16, or -1 to leave it
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"Canon EOS 5D Mark II", -1, true},
+        {"Canon EOS-1D Mark III", -1, false},
+        {"Canon EOS 40D", 1, true},
+        {"Canon EOS 40D", 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        CCamera& camera = Connect(c.body);
+        if (c.setting >= 0)
+        {
+            ASSERT_TRUE(sdksim::SetValue(c.body, kEdsPropID_CFn, uint32_t(c.setting), 8 * 256 + 16)) << c.body;
+            camera.ReadCustomSettings();
+        }
+        EXPECT_EQ(camera.EvfAllowHistogram(), c.allowed) << c.body << " " << c.setting;
+        TearDown();
+    }
+}
+
+TEST_F(CameraProperties, MirrorLockupFromTheBodysCustomFunction)
+{
+    struct Case
+    {
+        const char* body;
+        EdsInt32 parameter;  // where the body keeps it
+    };
+    const Case cases[] = {
+        {"Canon EOS 5D Mark II", 6 * 256 + 15},  // row 3, entry 15
+        {"Canon EOS 20D", 12},
+        {"Canon EOS DIGITAL REBEL XTi", 7},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        CCamera& camera = Connect(c.body);
+        EXPECT_FALSE(camera.MLU()) << c.body;
+        ASSERT_TRUE(sdksim::SetValue(c.body, kEdsPropID_CFn, 1, c.parameter)) << c.body;
+        camera.ReadCustomSettings();
+        EXPECT_TRUE(camera.MLU()) << c.body;
+        TearDown();
+    }
+}
