@@ -2,6 +2,7 @@
 // the custom-function table.
 #include "camera/Camera.h"
 
+#include "camera/AsciiText.h"
 #include "camera/Clock.h"
 #include "sdk/CameraSdk.h"
 
@@ -70,7 +71,7 @@ bool CCamera::GetProperty(uint32_t id, wxString& text)
     std::memset(buffer, 0, sizeof buffer);
     if (!Done(EdsGetPropertyData(m_camera, id, 0, size, buffer)))
         return false;
-    text = wxString::FromAscii(buffer);
+    text = AsciiText(buffer, sizeof buffer);
     return true;
 }
 

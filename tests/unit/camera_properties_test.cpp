@@ -170,6 +170,10 @@ TEST_F(CameraProperties, TextReadsStopBelow1024Bytes)
     ASSERT_TRUE(sdksim::SetText("Canon EOS 7D", kEdsPropID_OwnerName, std::string(1022, 'B')));
     EXPECT_TRUE(camera.GetProperty(kEdsPropID_OwnerName, text));
     EXPECT_EQ(text, wxString(1022, 'B'));
+    // A byte outside ASCII is no reason to fail.
+    ASSERT_TRUE(sdksim::SetText("Canon EOS 7D", kEdsPropID_OwnerName, "Jos\xE9 M."));
+    EXPECT_TRUE(camera.GetProperty(kEdsPropID_OwnerName, text));
+    EXPECT_EQ(text, "Jos? M.");
     // Not a text: refused.
     EXPECT_FALSE(camera.GetProperty(kEdsPropID_BatteryLevel, text));
 }
