@@ -7,7 +7,10 @@
 
 #include <wx/intl.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -164,6 +167,34 @@ void CCamera::Unlock()
         if (send < 3)
             Clock::SleepSeconds(1);
     }
+}
+
+// ---- Clock ----
+
+void CCamera::SyncDateTimeToPC()
+{
+    if (!m_camera)
+        return;
+    // Set the camera at the start of a second. The real-time bound keeps a
+    // stopped test clock from holding us here.
+    const time_t nextSecond = Clock::Now() + 1;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (Clock::Now() < nextSecond && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+
+    const time_t now = Clock::Now();
+    struct tm local;
+    localtime_r(&now, &local);
+    EdsTime time;
+    time.year = EdsUInt32(local.tm_year + 1900);
+    time.month = EdsUInt32(local.tm_mon + 1);
+    time.day = EdsUInt32(local.tm_mday);
+    time.hour = EdsUInt32(local.tm_hour);
+    time.minute = EdsUInt32(local.tm_min);
+    time.second = EdsUInt32(local.tm_sec);
+    time.milliseconds = 0;
+    static_assert(sizeof time == 28, "the camera's time record is seven 32-bit values");
+    EdsSetPropertyData(m_camera, kEdsPropID_DateTime, 0, sizeof time, &time);
 }
 
 // ---- Custom functions ----
