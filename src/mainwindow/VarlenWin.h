@@ -31,6 +31,7 @@ class wxConfigBase;
 class wxGauge;
 class wxMenu;
 class wxStaticText;
+class wxScrolledWindow;
 class wxStatusBar;
 class wxTextCtrl;
 
@@ -376,6 +377,9 @@ private:
     // Closes the live-view window while it shows live view, before the
     // camera object goes.
     void CloseLiveView();
+
+    wxScrolledWindow* m_controlPanel = nullptr;  // holds the control column
+    bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread
     // may replace it.

@@ -18,8 +18,17 @@ void VarlenWin::RedrawHistogram()
 {
 }
 
+// The main window's own size events and the image view's. Laying out sizes
+// the image view, whose size event comes back here at once on GTK: the
+// guard stops that loop.
 void VarlenWin::OnSize(wxSizeEvent&)
 {
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
+    Layout();
+    m_layingOut = false;
+    SizePreview();
 }
 
 void VarlenWin::OnRedButtonClick(wxCommandEvent&)

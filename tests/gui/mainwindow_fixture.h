@@ -78,6 +78,17 @@ protected:
         return m_window;
     }
 
+    // Opens with a camera attached and forgets the boxes of the connection
+    // itself, which are not what the tests using it look at.
+    VarlenWin* OpenConnected(const char* camera = kFiveDMarkII)
+    {
+        sdksim::AttachCamera(camera);
+        Open();
+        EXPECT_NE(m_window->m_cameraObject, nullptr);
+        m_boxes.Clear();
+        return m_window;
+    }
+
     void CloseWindow()
     {
         if (!m_window)
