@@ -2,6 +2,7 @@
 // the custom-function table.
 #include "camera/Camera.h"
 
+#include "camera/AsciiText.h"
 #include "camera/Clock.h"
 #include "sdk/CameraSdk.h"
 
@@ -70,7 +71,7 @@ bool CCamera::GetProperty(uint32_t id, wxString& text)
     std::memset(buffer, 0, sizeof buffer);
     if (!Done(EdsGetPropertyData(m_camera, id, 0, size, buffer)))
         return false;
-    text = wxString::FromAscii(buffer);
+    text = AsciiText(buffer, sizeof buffer);
     return true;
 }
 
@@ -289,4 +290,61 @@ void CCamera::Downloading(bool downloading)
 {
     wxCriticalSectionLocker lock(m_critSect);
     m_downloading = downloading;
+}
+
+// ---- Queries over the custom-function table ----
+
+bool CCamera::MLU()
+{
+    if (m_is350D || m_is400D)
+        return CFn(0, 7) != 0;
+    if (LiveViewModels())
+        return CFn(3, 15) != 0;
+    if (m_is300D)
+        return false;
+    return CFn(0, 12) != 0;
+}
+
+bool CCamera::EvfAllowHistogram()
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    if (m_is1DMkIV || m_is1DsMkIII || m_is40D)
+        return CFn(4, 16) == 1;
+    if (m_is1DMkIII)
+        return false;
+    return true;
+}
+
+// ---- Live-view output ----
+
+bool CCamera::EvfOn()
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    uint32_t device = 0;
+    return GetProperty(kEdsPropID_Evf_OutputDevice, device) && (device & kEdsEvfOutputDevice_PC) != 0;
+}
+
+bool CCamera::EvfOn(bool on)
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    const bool isOn = EvfOn();
+    if (on == isOn)
+        return true;
+
+    uint32_t device = 0;
+    if (on)
+    {
+        return SetProperty(kEdsPropID_Evf_Mode, 1) && GetProperty(kEdsPropID_Evf_OutputDevice, device) &&
+               SetProperty(kEdsPropID_Evf_OutputDevice, device | kEdsEvfOutputDevice_PC);
+    }
+    if (!GetProperty(kEdsPropID_Evf_OutputDevice, device) || device == 0)
+        return false;
+    device &= ~uint32_t(kEdsEvfOutputDevice_PC);
+    EdsSendCommand(m_camera, kEdsCameraCommand_DoEvfAf, 0);
+    const bool written = SetProperty(kEdsPropID_Evf_OutputDevice, device);
+    EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UIUnLock, 0);
+    return written;
 }
