@@ -13,7 +13,9 @@
 #include "photobooth/PhotoboothSettings.h"
 #include "support/GuiTestHarness.h"
 
-#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
