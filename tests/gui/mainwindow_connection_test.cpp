@@ -244,6 +244,7 @@ TEST_F(MainWindowTest, ClosingTheWindowDropsTheCameraAndStopsTheSdk)
     EXPECT_FALSE(sdksim::Status(kFiveDMarkII).sessionOpen);
     EXPECT_EQ(sdksim::CountCalls("EdsTerminateSDK"), 1u);
     EXPECT_EQ(sdksim::DoubleReleases(), 0);
+    EXPECT_TRUE(wxFileExists(wxGetHomeDir() + "/.Varlen for Mac"));
 }
 
 TEST_F(MainWindowTest, DisconnectWhileLiveViewRunsClosesItFirst)

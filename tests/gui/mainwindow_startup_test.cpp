@@ -173,11 +173,18 @@ TEST_F(MainWindowTest, InitialControlStates)
     EXPECT_EQ(w.GetId(), ID_MAIN_WINDOW);
 }
 
-TEST_F(MainWindowTest, StatusBarFollowsTheWindowWidth)
+TEST_F(MainWindowTest, ResizingGivesTheSpareRoomToThePictureAndTheStatusBar)
 {
     Open(false);
+    m_window->Layout();
+    const wxRect view = m_window->m_imageView->GetRect();
+    const int column = m_window->m_tvChoice->GetParent()->GetSize().GetWidth();
     m_window->SetSize(1000, 700);
     m_window->Layout();
+    EXPECT_EQ(m_window->m_tvChoice->GetParent()->GetSize().GetWidth(), column);
+    EXPECT_EQ(m_window->m_imageView->GetRect().x, view.x);
+    EXPECT_EQ(m_window->m_imageView->GetSize().GetWidth(), view.width + 200);
+    EXPECT_EQ(m_window->m_imageView->GetSize().GetHeight(), view.height + 50);
     EXPECT_GT(m_window->m_statusBar->GetSize().GetWidth(), 900);
 }
 
