@@ -192,6 +192,8 @@ void VarlenWin::Init()
     // The live-view and preview windows are made by Create, once the frame
     // exists: a dialog whose parent frame is not yet created upsets GTK.
 
+    PublishNamingSettings();
+
     m_timer.SetOwner(this, ID_TIMER);
     m_timer.Start(100, wxTIMER_CONTINUOUS);
 }

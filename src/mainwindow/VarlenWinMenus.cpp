@@ -52,8 +52,11 @@ void VarlenWin::OnMenuLiveViewUpdate(wxUpdateUIEvent&)
 
 void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
 {
-    std::lock_guard<std::mutex> lock(m_commentMutex);
-    m_comment = wxString(event.GetString().wc_str());
+    {
+        std::lock_guard<std::mutex> lock(m_commentMutex);
+        m_comment = wxString(event.GetString().wc_str());
+    }
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnHelpContentsMenuitemClick(wxCommandEvent&)
