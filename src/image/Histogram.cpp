@@ -19,18 +19,6 @@ void Histogram::Reset()
     std::memset(m_all, 0, sizeof m_all);
 }
 
-void Histogram::Set(unsigned char r, unsigned char g, unsigned char b)
-{
-    ++m_count;
-    ++m_red[r];
-    ++m_green[g];
-    ++m_blue[b];
-    ++m_all[r];
-    ++m_all[g];
-    ++m_all[b];
-    ++m_all[(r + g + b) / 3];
-}
-
 void Histogram::Normalise()
 {
     if (m_normalised)

@@ -12,7 +12,17 @@ public:
     void Reset();
     // Counts one pixel: once in each channel, four times in the combined
     // curve (the three channels and their mean).
-    void Set(unsigned char r, unsigned char g, unsigned char b);
+    void Set(unsigned char r, unsigned char g, unsigned char b)
+    {
+        ++m_count;
+        ++m_red[r];
+        ++m_green[g];
+        ++m_blue[b];
+        ++m_all[r];
+        ++m_all[g];
+        ++m_all[b];
+        ++m_all[(r + g + b) / 3];
+    }
     // Runs once: divides the combined curve by 4, clips every bin at
     // 1/50 of the pixel count and finds the maxima.
     void Normalise();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width, int height,
                       Histogram* histogram)
@@ -12,6 +13,23 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
     const size_t srcStride = size_t(srcWidth) * 3;
     const double xRatio = double(srcWidth) / width;
     const double yRatio = double(srcHeight) / height;
+
+    // Every row samples the same columns: work them out once, accumulating
+    // the position by addition as the rows do.
+    struct Column
+    {
+        size_t left;   // byte offset of the left pixel in its row
+        size_t right;  // of the right neighbour (the left one in the last column)
+        double fx;
+    };
+    std::vector<Column> columns(static_cast<size_t>(width));
+    double sx = 0.5 * xRatio;
+    for (int column = 0; column < width; ++column, sx += xRatio) {
+        const int ix = std::min(int(sx), srcWidth - 1);
+        const int right = ix < srcWidth - 1 ? ix + 1 : ix;
+        columns[column] = { size_t(ix) * 3, size_t(right) * 3, sx - ix };
+    }
+
     unsigned char* out = rgb;
     double sy = 0.5 * yRatio;
     for (int row = 0; row < height; ++row, sy += yRatio) {
@@ -20,15 +38,12 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
         const int lowerRow = iy < srcHeight - 1 ? iy + 1 : iy;
         const unsigned char* upper = rgb + size_t(iy) * srcStride;
         const unsigned char* lower = rgb + size_t(lowerRow) * srcStride;
-        double sx = 0.5 * xRatio;
-        for (int column = 0; column < width; ++column, sx += xRatio) {
-            const int ix = std::min(int(sx), srcWidth - 1);
-            const double fx = sx - ix;
-            const int right = ix < srcWidth - 1 ? ix + 1 : ix;
-            const unsigned char* tl = upper + size_t(ix) * 3;
-            const unsigned char* tr = upper + size_t(right) * 3;
-            const unsigned char* bl = lower + size_t(ix) * 3;
-            const unsigned char* br = lower + size_t(right) * 3;
+        for (const Column& col : columns) {
+            const double fx = col.fx;
+            const unsigned char* tl = upper + col.left;
+            const unsigned char* tr = upper + col.right;
+            const unsigned char* bl = lower + col.left;
+            const unsigned char* br = lower + col.right;
             const double wTL = (1 - fx) * (1 - fy);
             const double wTR = fx * (1 - fy);
             const double wBL = fy * (1 - fx);

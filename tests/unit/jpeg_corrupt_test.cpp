@@ -1,0 +1,205 @@
+// varlen-test: sanitize
+#include <gtest/gtest.h>
+
+#include "image/Histogram.h"
+#include "image/JpegDecoder.h"
+#include "image/JpegEncoder.h"
+#include "support/TempDir.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes FlatRgbJpeg(int width, int height)
+{
+    Bytes pixels(size_t(width) * height * 3, 90);
+    return EncodeJpeg(pixels.data(), width, height, 3, JCS_RGB, 90);
+}
+
+// The text thrown for `jpeg`, or "" when nothing was thrown.
+wxString ThrownText(const Bytes& jpeg, int maxWidth = 800, int maxHeight = 600)
+{
+    try {
+        jpeg_to_image(jpeg.data(), jpeg.size(), nullptr, 0, maxWidth, maxHeight, false, 0, false);
+    } catch (const wxString& message) {
+        return message.empty() ? wxString("(empty message)") : message;
+    }
+    return wxString();
+}
+
+// The start-of-frame marker's height and width fields.
+void SetFrameSize(Bytes& jpeg, int width, int height)
+{
+    for (size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            return;
+        }
+    }
+    FAIL() << "no frame marker";
+}
+
+void PutLE16(Bytes& b, size_t at, unsigned v)
+{
+    b[at] = uint8_t(v);
+    b[at + 1] = uint8_t(v >> 8);
+}
+
+void PutLE32(Bytes& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = uint8_t(v >> (8 * i));
+}
+
+// A little-endian TIFF whose IFD0 holds the given (tag, value) entries and
+// whose bytes end with `strip` at offset 64.
+Bytes Tiff(const std::vector<std::pair<unsigned, uint32_t>>& entries, const Bytes& strip)
+{
+    Bytes tiff(64, 0);
+    tiff[0] = 'I';
+    tiff[1] = 'I';
+    PutLE16(tiff, 2, 42);
+    PutLE32(tiff, 4, 8);
+    PutLE16(tiff, 8, unsigned(entries.size()));
+    size_t at = 10;
+    for (const auto& [tag, value] : entries) {
+        tiff.resize(std::max(tiff.size(), at + 12));
+        PutLE16(tiff, at, tag);
+        PutLE16(tiff, at + 2, 4);
+        PutLE32(tiff, at + 4, 1);
+        PutLE32(tiff, at + 8, value);
+        at += 12;
+    }
+    tiff.resize(64, 0);
+    tiff.insert(tiff.end(), strip.begin(), strip.end());
+    return tiff;
+}
+
+}  // namespace
+
+TEST(JpegCorrupt, DamagedDataThrowsTheLibrarysMessage)
+{
+    const Bytes good = FlatRgbJpeg(64, 48);
+    ASSERT_TRUE(ThrownText(good).empty());
+
+    Bytes truncated(good.begin(), good.begin() + long(good.size() * 2 / 3));
+    EXPECT_EQ(ThrownText(truncated), "Premature end of JPEG file");
+
+    // Recoverable for the library, but its first warning ends the decode.
+    Bytes extraneous = good;
+    extraneous.insert(extraneous.end() - 2, { 0x12, 0x34 });
+    EXPECT_EQ(ThrownText(extraneous), "Corrupt JPEG data: 2 extraneous bytes before marker 0xd9");
+
+    Bytes notJpeg(200, 0x41);
+    EXPECT_EQ(ThrownText(notJpeg), "Not a JPEG file: starts with 0x41 0x41");
+}
+
+TEST(JpegCorrupt, ColourSpacesThatCannotBecomeRgbThrowTheLibrarysMessage)
+{
+    Bytes cmyk(16 * 16 * 4, 100);
+    const Bytes jpeg = EncodeJpeg(cmyk.data(), 16, 16, 4, JCS_CMYK, 90);
+    EXPECT_EQ(ThrownText(jpeg), "Unsupported color conversion request");
+}
+
+TEST(JpegCorrupt, PicturesAboveTheSizeCapThrowInsteadOfExhaustingMemory)
+{
+    Bytes huge = FlatRgbJpeg(16, 16);
+    SetFrameSize(huge, 12000, 11000);  // 132 megapixels
+    EXPECT_TRUE(ThrownText(huge, 100000, 100000).StartsWith("Picture too large to decode (12000 x 11000"))
+        << ThrownText(huge, 100000, 100000);
+    // Into a window's box the library scales it down to 1500 x 1375, under
+    // the cap: what stops it then is the missing data.
+    EXPECT_FALSE(ThrownText(huge).StartsWith("Picture too large"));
+    EXPECT_FALSE(ThrownText(huge).empty());
+}
+
+TEST(JpegCorrupt, TiffStripDecodesOrGivesNoPictureWithoutThrowing)
+{
+    const Bytes jpeg = FlatRgbJpeg(64, 48);
+    const uint32_t size = uint32_t(jpeg.size());
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<unsigned, uint32_t>> entries;
+        bool picture;
+    };
+    const Case cases[] = {
+        { "offset then count", { { 273, 64 }, { 279, size } }, true },
+        { "count before offset", { { 279, size }, { 273, 64 } }, false },
+        { "no strip", { { 256, 64 } }, false },
+        { "strip reaching past the end", { { 273, 64 }, { 279, size + 1 } }, false },
+        { "offset past the end", { { 273, 0xFFFFFF00u }, { 279, 10 } }, false },
+        { "strip that is not JPEG", { { 273, 60 }, { 279, size } }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes tiff = Tiff(c.entries, jpeg);
+        wxImage image;
+        EXPECT_NO_THROW(image = jpeg_to_image(tiff.data(), tiff.size(), nullptr, 0, 800, 600, false, 0, false));
+        EXPECT_EQ(image.IsOk(), c.picture);
+        if (c.picture) {
+            EXPECT_EQ(image.GetWidth(), 64);
+            EXPECT_EQ(image.GetHeight(), 48);
+        }
+    }
+
+    // An IFD that runs past the data, a wrong magic number, big-endian TIFF.
+    Bytes cut = Tiff({ { 273, 64 }, { 279, size } }, jpeg);
+    PutLE32(cut, 4, uint32_t(cut.size() - 4));
+    EXPECT_FALSE(jpeg_to_image(cut.data(), cut.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
+    Bytes magic = Tiff({ { 273, 64 }, { 279, size } }, jpeg);
+    PutLE16(magic, 2, 0x012A);  // starts "II*" but is not 42
+    EXPECT_FALSE(jpeg_to_image(magic.data(), magic.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
+    Bytes bigEndian = Tiff({}, jpeg);
+    bigEndian[0] = bigEndian[1] = 'M';
+    bigEndian[2] = 0;
+    bigEndian[3] = '*';
+    EXPECT_FALSE(jpeg_to_image(bigEndian.data(), bigEndian.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
+}
+
+TEST(JpegCorrupt, TooShortNullAndTiffLookalikesGiveNoPicture)
+{
+    const Bytes jpeg = FlatRgbJpeg(64, 48);
+    EXPECT_FALSE(jpeg_to_image(nullptr, 1000, nullptr, 0, 800, 600, false, 0, false).IsOk());
+    EXPECT_FALSE(jpeg_to_image(jpeg.data(), 99, nullptr, 0, 800, 600, false, 0, false).IsOk());
+    Bytes lookalike = jpeg;
+    std::memcpy(lookalike.data(), "II\0*", 4);
+    EXPECT_FALSE(jpeg_to_image_impl(lookalike.data(), lookalike.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
+    // The strip decoder takes JPEG bytes only: to it a TIFF is damaged JPEG data.
+    const Bytes tiff = Tiff({ { 273, 64 }, { 279, uint32_t(jpeg.size()) } }, jpeg);
+    EXPECT_THROW(jpeg_to_image_impl(tiff.data(), tiff.size(), nullptr, 0, 800, 600, false, 0, false), wxString);
+}
+
+TEST(JpegCorrupt, EveryMalformedCorpusFileEndsCleanly)
+{
+    const std::string corpus = CorpusDir();
+    if (corpus.empty())
+        GTEST_SKIP() << "corpus not present";
+    int files = 0;
+    for (const char* folder : { "/malformed", "/camera" }) {
+        for (const auto& entry : std::filesystem::directory_iterator(corpus + folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (int rotation : { 0, 90 }) {
+                Histogram histogram;
+                try {
+                    jpeg_to_image(bytes.data(), bytes.size(), &histogram, rotation, 320, 240, true, 50, true);
+                } catch (const wxString&) {
+                    // the library's message: a clean ending too
+                }
+            }
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 10);
+}
