@@ -51,7 +51,10 @@ public:
 
     void Queue(PendingEvent event);
     // A timed action, run with the lock held when the clock reaches it.
-    void After(int64_t dueMs, std::function<void(SdkState&)> action);
+    // Waiting for "all delivered" on the computer's clock also waits for
+    // settling actions (a shot's files), not for open-ended ones (bulb ticks).
+    uint64_t After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
+    void Cancel(uint64_t timer);
     void RunDueTimers(SdkState& state);
     size_t PendingTimers() const { return m_timers.size(); }
 
@@ -62,7 +65,7 @@ public:
     size_t Deliver(Lock& lock, size_t count);
     // Waits until the queue is empty and no handler runs (delivering first in
     // deterministic mode).
-    void WaitUntilDelivered(Lock& lock);
+    void WaitUntilDelivered(SdkState& state, Lock& lock);
     size_t Queued() const { return m_queue.size(); }
 
     // Waits while a handler of that kind runs for the body, unless the caller
@@ -73,18 +76,21 @@ public:
     void Stop(SdkState& state, Lock& lock);
     void Wake() { m_wake.notify_all(); }
 
+    // The latest delivered events (the oldest are dropped past twice this).
+    static constexpr size_t kDeliveredKept = 100000;
     const std::vector<DeliveredEvent>& Delivered() const { return m_delivered; }
     void ClearDelivered() { m_delivered.clear(); }
-    bool OnDispatchThread() const { return std::this_thread::get_id() == m_threadId; }
+    static bool OnDispatchThread();
 
 private:
     void EnsureThread();
-    void Run();
+    void Run(uint64_t generation);
     void DeliverOne(SdkState& state, Lock& lock);
     bool MayDeliver() const;
 
     std::deque<PendingEvent> m_queue;
-    struct Timer { int64_t dueMs; uint64_t order; std::function<void(SdkState&)> action; };
+    struct Timer { int64_t dueMs; uint64_t order; bool settles; std::function<void(SdkState&)> action; };
+    bool SettlingTimers() const;
     std::vector<Timer> m_timers;
     uint64_t m_timerOrder = 0;
     std::vector<DeliveredEvent> m_delivered;
@@ -95,9 +101,9 @@ private:
     const Body* m_runningBody = nullptr;
     EventKind m_runningKind = EventKind::State;
     bool m_stop = false;
+    uint64_t m_generation = 0;   // a thread let go from inside a handler ends when this moves on
 
     std::thread m_thread;
-    std::thread::id m_threadId;
     std::condition_variable m_wake;      // the dispatch thread waits here
     std::condition_variable m_progress;  // callers wait here
 };
