@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -130,7 +131,13 @@ void VarlenWin::OnDeleteMenuClick(wxCommandEvent&)
     const int index = IndexOfPath(*this, path);
     if (index < 0 || !wxFileExists(path))
         return;
-    if (!wxRemoveFile(path))
+    bool removed;
+    {
+        // The failure has a box of its own below, not a logged one too.
+        wxLogNull quiet;
+        removed = wxRemoveFile(path);
+    }
+    if (!removed)
     {
         ReportError(_("Error deleting") + path, wxOK | wxICON_ERROR);
         return;

@@ -19,6 +19,7 @@ namespace {
 // too: the same bytes are reported once.
 struct ReportedFailure
 {
+    wxString path;  // of the image; empty for a preview shot
     const unsigned char* data = nullptr;
     uint32_t length = 0;
     uint64_t digest = 0;
@@ -43,7 +44,7 @@ uint64_t Digest(const unsigned char* data, uint32_t length)
 
 // True when these bytes have not been reported by this window yet; records
 // them as reported.
-bool FirstFailureOf(VarlenWin* window, const unsigned char* data, uint32_t length)
+bool FirstFailureOf(VarlenWin* window, const wxString& path, const unsigned char* data, uint32_t length)
 {
     auto& failures = ReportedFailures();
     auto found = failures.find(window);
@@ -57,9 +58,9 @@ bool FirstFailureOf(VarlenWin* window, const unsigned char* data, uint32_t lengt
         });
         found = failures.emplace(window, ReportedFailure()).first;
     }
-    const ReportedFailure now{data, length, Digest(data, length)};
+    const ReportedFailure now{path, data, length, Digest(data, length)};
     ReportedFailure& last = found->second;
-    if (last.data == now.data && last.length == now.length && last.digest == now.digest)
+    if (last.path == now.path && last.data == now.data && last.length == now.length && last.digest == now.digest)
         return false;
     last = now;
     return true;
@@ -129,7 +130,7 @@ wxBitmap* VarlenWin::GetPreview(wxWindow*, int maxWidth, int maxHeight, Histogra
     {
         // Recorded before the box opens, so that renderings inside its loop
         // stay silent.
-        if (FirstFailureOf(this, m_jpegData, m_jpegLength))
+        if (FirstFailureOf(this, m_exif.m_path, m_jpegData, m_jpegLength))
             ReportError(error, wxOK | wxICON_ERROR);
         return nullptr;
     }
@@ -213,6 +214,10 @@ void VarlenWin::RedrawHistogram()
     const int H = bitmap->GetHeight();
     {
         wxMemoryDC dc(*bitmap);
+        // The outlined background leaves the last column and row out: they
+        // are cleared too, or they would show whatever the new bitmap held.
+        dc.SetBackground(wxBrush(wxColour(150, 150, 150), wxBRUSHSTYLE_SOLID));
+        dc.Clear();
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(wxBrush(wxColour(150, 150, 150), wxBRUSHSTYLE_SOLID));
         dc.DrawRectangle(0, 0, W - 1, H - 1);

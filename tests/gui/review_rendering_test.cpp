@@ -35,7 +35,9 @@ protected:
     {
         // Settings one test leaves behind would reach the next through the
         // preferences file.
-        wxRemoveFile(wxGetHomeDir() + "/.Varlen for Mac");
+        const wxString preferences = wxGetHomeDir() + "/.Varlen for Mac";
+        if (wxFileExists(preferences))
+            wxRemoveFile(preferences);
         MainWindowTest::SetUp();
     }
 
