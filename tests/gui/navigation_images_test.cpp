@@ -20,9 +20,6 @@ class NavigationTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        const wxString preferences = wxGetHomeDir() + "/.Varlen for Mac";
-        if (wxFileExists(preferences))
-            wxRemoveFile(preferences);
         MainWindowTest::SetUp();
         Open();
         m_window->m_timer.Stop();

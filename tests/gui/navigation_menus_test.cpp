@@ -37,14 +37,6 @@ const ItemRow kImageViewItems[] = {
 class ContextMenuTest : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        const wxString preferences = wxGetHomeDir() + "/.Varlen for Mac";
-        if (wxFileExists(preferences))
-            wxRemoveFile(preferences);
-        MainWindowTest::SetUp();
-    }
-
     void Prepare(bool connected)
     {
         if (connected)

@@ -31,16 +31,6 @@ FileBuilder::ExifFields Fields()
 class ReviewTest : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        // Settings one test leaves behind would reach the next through the
-        // preferences file.
-        const wxString preferences = wxGetHomeDir() + "/.Varlen for Mac";
-        if (wxFileExists(preferences))
-            wxRemoveFile(preferences);
-        MainWindowTest::SetUp();
-    }
-
     VarlenWin* OpenQuiet()
     {
         Open();

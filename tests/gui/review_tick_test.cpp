@@ -11,9 +11,6 @@ class TickTest : public MainWindowTest
 protected:
     void SetUp() override
     {
-        const wxString preferences = wxGetHomeDir() + "/.Varlen for Mac";
-        if (wxFileExists(preferences))
-            wxRemoveFile(preferences);
         MainWindowTest::SetUp();
         // The tick keeps its last attempt between windows: every test starts
         // far beyond the one before.
