@@ -69,7 +69,9 @@ std::vector<GridLine> ComputeGridLines(int width, int height, const GridSettings
 {
     const GridArea area = ComputeGridArea(width, height, settings);
     std::vector<GridLine> lines;
-    const int columns = settings.horizontalDivisions;
+    // More divisions than pixels only draw the same columns again: a stray
+    // stored count cannot make millions of lines.
+    const int columns = std::min(settings.horizontalDivisions, std::max(area.width, 1));
     for (int i = 1; i < columns; ++i)
     {
         const int x = area.left + static_cast<int>((static_cast<int64_t>(area.width) * i) / columns);
@@ -80,7 +82,7 @@ std::vector<GridLine> ComputeGridLines(int width, int height, const GridSettings
     if (area.right < width)
         lines.push_back({area.right, area.top, area.right, area.bottom});
 
-    const int rows = settings.verticalDivisions;
+    const int rows = std::min(settings.verticalDivisions, std::max(area.height, 1));
     for (int j = 1; j < rows; ++j)
     {
         const int y = area.top + static_cast<int>((static_cast<int64_t>(area.height) * j) / rows);

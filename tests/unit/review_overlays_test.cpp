@@ -161,6 +161,17 @@ TEST(GridLines, DivisionsOfOneOrLessLeaveOnlyTheCropBorders)
     EXPECT_TRUE(HasLine(thirds, 400, 0, 400, 400));
 }
 
+TEST(GridLines, HugeDivisionCountsDrawAtMostOneLinePerPixel)
+{
+    GridSettings settings;
+    settings.horizontalDivisions = 1000000000;
+    settings.verticalDivisions = 2000000000;
+    const std::vector<GridLine> lines = ComputeGridLines(60, 40, settings);
+    EXPECT_EQ(lines.size(), 59u + 39u);
+    EXPECT_TRUE(HasLine(lines, 1, 0, 1, 40));
+    EXPECT_TRUE(HasLine(lines, 59, 0, 59, 40));
+}
+
 TEST(GridLines, DrawnOnePixelWideWithoutTheirEndPointAndClippedToThePicture)
 {
     wxImage picture(20, 10);
