@@ -260,6 +260,7 @@ public:
     Histogram m_histogram;            // counts of the last rendering
     wxBitmap* m_viewBitmap;           // rendering shown in the image view
     wxBitmap* m_highlightBitmap;      // its flashing-highlight twin
+    ReportedDecodeFailure m_reportedDecodeFailure;
     CFullScreenDlg* m_fullScreenDlg;  // while the full-screen window runs
     CTimeLapseDlg* m_timeLapseDlg;    // while the time-lapse window runs
     wxMenu* m_popupMenu;              // last context menu built

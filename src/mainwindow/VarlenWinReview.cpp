@@ -10,26 +10,8 @@
 #include <wx/intl.h>
 #include <wx/pen.h>
 
-#include <map>
 
 namespace {
-
-// Bytes whose decoding error was reported last, per window. Every resize and
-// toggle re-renders, and a nested loop under the error box can re-render
-// too: the same bytes are reported once.
-struct ReportedFailure
-{
-    wxString path;  // of the image; empty for a preview shot
-    const unsigned char* data = nullptr;
-    uint32_t length = 0;
-    uint64_t digest = 0;
-};
-
-std::map<const VarlenWin*, ReportedFailure>& ReportedFailures()
-{
-    static std::map<const VarlenWin*, ReportedFailure> failures;
-    return failures;
-}
 
 uint64_t Digest(const unsigned char* data, uint32_t length)
 {
@@ -42,24 +24,11 @@ uint64_t Digest(const unsigned char* data, uint32_t length)
     return hash;
 }
 
-// True when these bytes have not been reported by this window yet; records
-// them as reported.
-bool FirstFailureOf(VarlenWin* window, const wxString& path, const unsigned char* data, uint32_t length)
+// True when these bytes have not been reported yet; records them as reported.
+bool FirstFailureOf(ReportedDecodeFailure& last, const wxString& path, const unsigned char* data,
+                    uint32_t length)
 {
-    auto& failures = ReportedFailures();
-    auto found = failures.find(window);
-    if (found == failures.end())
-    {
-        // A later window at the same address starts with a clean record.
-        window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
-            if (event.GetEventObject() == window)
-                ReportedFailures().erase(window);
-            event.Skip();
-        });
-        found = failures.emplace(window, ReportedFailure()).first;
-    }
-    const ReportedFailure now{path, data, length, Digest(data, length)};
-    ReportedFailure& last = found->second;
+    const ReportedDecodeFailure now{path, data, length, Digest(data, length)};
     if (last.path == now.path && last.data == now.data && last.length == now.length && last.digest == now.digest)
         return false;
     last = now;
@@ -130,7 +99,7 @@ wxBitmap* VarlenWin::GetPreview(wxWindow*, int maxWidth, int maxHeight, Histogra
     {
         // Recorded before the box opens, so that renderings inside its loop
         // stay silent.
-        if (FirstFailureOf(this, m_exif.m_path, m_jpegData, m_jpegLength))
+        if (FirstFailureOf(m_reportedDecodeFailure, m_exif.m_path, m_jpegData, m_jpegLength))
             ReportError(error, wxOK | wxICON_ERROR);
         return nullptr;
     }

@@ -5,6 +5,10 @@
 
 #include "photobooth/PhotoboothSettings.h"
 
+#include <wx/string.h>
+
+#include <cstdint>
+
 // One shot of an auto-bracket series: the item to select in the Tv, Av and
 // exposure-compensation choices, -1 leaving that setting alone.
 struct AutoBracketStep
@@ -12,4 +16,15 @@ struct AutoBracketStep
     int tvIndex = -1;
     int avIndex = -1;
     int compIndex = -1;
+};
+
+// The image whose decoding error was reported last. Every resize and toggle
+// re-renders, and so can a nested loop under the error box: the same bytes
+// are reported once.
+struct ReportedDecodeFailure
+{
+    wxString path;  // of the image; empty for a preview shot
+    const unsigned char* data = nullptr;
+    uint32_t length = 0;
+    uint64_t digest = 0;
 };
