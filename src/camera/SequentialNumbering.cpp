@@ -1,0 +1,3 @@
+#include "camera/SequentialNumbering.h"
+
+bool gs_sequentialFileNumbering = true;

@@ -1,0 +1,365 @@
+#include "liveview/EvfDialog.h"
+
+#include "camera/Camera.h"
+#include "camera/Clock.h"
+#include "image/MyBitmapStatic.h"
+#include "mainwindow/VarlenWin.h"
+#include "sdk/CameraSdk.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+wxRect CEvfDialog::ms_windowPos(200, 100, 617, 535);
+int CEvfDialog::ms_evfIntervalInMS = 100;
+bool CEvfDialog::ms_evfMirror = false;
+bool CEvfDialog::ms_showControls = true;
+bool CEvfDialog::ms_evfIntensity = true;
+bool CEvfDialog::ms_evfRed = true;
+bool CEvfDialog::ms_evfGreen = true;
+bool CEvfDialog::ms_evfBlue = true;
+int CEvfDialog::ms_focusStackingNumShots = 10;
+int CEvfDialog::ms_focusStackingSteps = 3;
+
+namespace {
+// The camera refuses live-view polling faster than this.
+const int kMinimumFrameIntervalMs = 50;
+const uint32_t kLiveViewAutofocusCommand = 0x102;
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(CEvfDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CEvfDialog, wxDialog)
+    EVT_CLOSE(CEvfDialog::OnCloseWindow)
+    EVT_MOUSEWHEEL(CEvfDialog::OnMouseWheel)
+    EVT_KEY_DOWN(CEvfDialog::OnKeyDown)
+    EVT_BUTTON(ID_EVF_RELEASE_BUTTON, CEvfDialog::OnEvfReleaseButtonClick)
+    EVT_BUTTON(ID_EVF_PREVIEW_BUTTON, CEvfDialog::OnEvfPreviewButtonClick)
+    EVT_CHECKBOX(ID_EVF_HISTOGRAM_CHECKBOX, CEvfDialog::OnEvfHistogramCheckboxClick)
+    EVT_CHECKBOX(ID_EVF_DOF_CHECKBOX, CEvfDialog::OnEvfDofPreviewCheckboxClick)
+    EVT_CHECKBOX(ID_EVF_ZOOM_CHECKBOX, CEvfDialog::OnEvfZoomCheckboxClick)
+    EVT_BUTTON(ID_EVF_NEAR3_BUTTON, CEvfDialog::OnEvfNear3ButtonClick)
+    EVT_BUTTON(ID_EVF_NEAR2_BUTTON, CEvfDialog::OnEvfNear2ButtonClick)
+    EVT_BUTTON(ID_EVF_NEAR1_BUTTON, CEvfDialog::OnEvfNear1ButtonClick)
+    EVT_BUTTON(ID_EVF_FAR1_BUTTON, CEvfDialog::OnEvfFar1ButtonClick)
+    EVT_BUTTON(ID_EVF_FAR2_BUTTON, CEvfDialog::OnEvfFar2ButtonClick)
+    EVT_BUTTON(ID_EVF_FAR3_BUTTON, CEvfDialog::OnEvfFar3ButtonClick)
+    EVT_TIMER(ID_EVF_TIMER, CEvfDialog::OnTimer)
+    EVT_MENU(ID_EVF_MIRROR_MENU, CEvfDialog::OnMirror)
+    EVT_MENU(ID_EVF_CAMERA_AF_MENU, CEvfDialog::OnCameraAF)
+    EVT_MENU(ID_EVF_LIVE_VIEW_AF_MENU, CEvfDialog::OnLiveViewAF)
+    EVT_MENU(ID_EVF_FOCUS_STACKING_MENU, CEvfDialog::OnFocusStacking)
+    EVT_MENU(ID_EVF_LCD_MENU, CEvfDialog::OnToggleLcdDisplay)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+CEvfDialog::CEvfDialog()
+{
+    Init();
+}
+
+CEvfDialog::CEvfDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                       const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+CEvfDialog::~CEvfDialog()
+{
+    m_timer.Stop();
+    ReleaseStream();
+    for (MyBitmapStatic* pane : {m_picture, m_navigator, m_liveHistogram})
+    {
+        if (pane)
+        {
+            delete pane->m_bitmap;
+            pane->m_bitmap = nullptr;
+        }
+    }
+    delete m_popupMenu;
+}
+
+void CEvfDialog::Init()
+{
+    m_picture = nullptr;
+    m_navigator = nullptr;
+    m_histogramCheckBox = nullptr;
+    m_dofCheckBox = nullptr;
+    m_zoomCheckBox = nullptr;
+    m_liveHistogram = nullptr;
+    m_mainWindow = nullptr;
+    m_afStartTime = 0;
+    m_evfImage = nullptr;
+    m_evfStream = nullptr;
+    m_running = false;
+    m_timer.SetOwner(this, ID_EVF_TIMER);
+    m_zoomPosition = wxPoint(0, 0);
+    m_dragStartZoomPosition = wxPoint(0, 0);
+    m_dragStartMouse = wxPoint(0, 0);
+    m_histogramAllowed = true;
+    m_zoomed = false;
+    m_showHistogram = true;
+    m_sensorWidth = 0;
+    m_sensorHeight = 0;
+    m_popupMenu = nullptr;
+    m_focusStackingDialog = nullptr;
+}
+
+bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    Centre();
+    return true;
+}
+
+void CEvfDialog::CreateControls()
+{
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    m_picture = new MyBitmapStatic(this, ID_EVF_PICTURE, wxDefaultPosition, wxSize(20, 20), wxBORDER_NONE);
+    top->Add(m_picture, 1, wxEXPAND);
+
+    wxBoxSizer* bottomRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(bottomRow, 0, wxEXPAND | wxTOP, 5);
+
+    m_navigator = new MyBitmapStatic(this, ID_EVF_NAVIGATOR, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    bottomRow->Add(m_navigator, 0, wxALIGN_CENTER_VERTICAL);
+
+    wxBoxSizer* controlColumn = new wxBoxSizer(wxVERTICAL);
+    bottomRow->Add(controlColumn, 1, wxALIGN_BOTTOM);
+
+    wxBoxSizer* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    controlColumn->Add(buttonRow, 0, wxEXPAND);
+    buttonRow->Add(new wxButton(this, ID_EVF_RELEASE_BUTTON, _("Release")), 0, wxALIGN_BOTTOM | wxALL, 5);
+    buttonRow->Add(new wxButton(this, ID_EVF_PREVIEW_BUTTON, _("Preview")), 0, wxALIGN_BOTTOM | wxALL, 5);
+    buttonRow->Add(5, 5, 1);
+
+    wxBoxSizer* checkColumn = new wxBoxSizer(wxVERTICAL);
+    buttonRow->Add(checkColumn, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_histogramCheckBox = new wxCheckBox(this, ID_EVF_HISTOGRAM_CHECKBOX, _("Histogram"));
+    m_histogramCheckBox->SetValue(m_showHistogram);
+    checkColumn->Add(m_histogramCheckBox, 0, wxLEFT | wxRIGHT, 5);
+    m_dofCheckBox = new wxCheckBox(this, ID_EVF_DOF_CHECKBOX, _("DoF preview"));
+    checkColumn->Add(m_dofCheckBox, 0, wxLEFT | wxRIGHT, 5);
+    m_zoomCheckBox = new wxCheckBox(this, ID_EVF_ZOOM_CHECKBOX, _("Zoom"));
+    checkColumn->Add(m_zoomCheckBox, 0, wxLEFT | wxRIGHT, 5);
+
+    wxBoxSizer* lensRow = new wxBoxSizer(wxHORIZONTAL);
+    controlColumn->Add(lensRow, 0, wxALIGN_CENTER_HORIZONTAL);
+    const struct
+    {
+        int id;
+        const char* label;
+    } lensButtons[] = {
+        {ID_EVF_NEAR3_BUTTON, "<<<"}, {ID_EVF_NEAR2_BUTTON, "<<"}, {ID_EVF_NEAR1_BUTTON, "<"},
+        {ID_EVF_FAR1_BUTTON, ">"},    {ID_EVF_FAR2_BUTTON, ">>"},  {ID_EVF_FAR3_BUTTON, ">>>"},
+    };
+    for (const auto& b : lensButtons)
+    {
+        const bool last = b.id == ID_EVF_FAR3_BUTTON;
+        lensRow->Add(new wxButton(this, b.id, wxGetTranslation(b.label), wxDefaultPosition, wxSize(50, -1)), 0,
+                     wxALIGN_CENTER_VERTICAL | (last ? wxALL : (wxLEFT | wxTOP | wxBOTTOM)), 5);
+    }
+
+    m_liveHistogram =
+        new MyBitmapStatic(this, ID_EVF_HISTOGRAM_VIEW, wxDefaultPosition, wxSize(180, 100), wxBORDER_NONE);
+    bottomRow->Add(m_liveHistogram, 0, wxALIGN_CENTER_VERTICAL);
+
+    wxAcceleratorEntry entries[2];
+    entries[0].Set(wxACCEL_NORMAL, WXK_SPACE, ID_EVF_RELEASE_BUTTON);
+    entries[1].Set(wxACCEL_CMD, 'D', ID_EVF_LCD_MENU);
+    SetAcceleratorTable(wxAcceleratorTable(2, entries));
+}
+
+bool CEvfDialog::ShowToolTips()
+{
+    return true;
+}
+
+wxBitmap CEvfDialog::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon CEvfDialog::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+CCamera* CEvfDialog::Camera() const
+{
+    return m_mainWindow ? m_mainWindow->m_cameraObject : nullptr;
+}
+
+bool CEvfDialog::IsFocusStacking() const
+{
+    return m_focusStackingDialog != nullptr;
+}
+
+void CEvfDialog::ReleaseStream()
+{
+    if (m_evfStream)
+        EdsRelease(m_evfStream);
+    if (m_evfImage)
+        EdsRelease(m_evfImage);
+    m_evfStream = nullptr;
+    m_evfImage = nullptr;
+}
+
+void CEvfDialog::ShowEvf()
+{
+    Show(true);
+    Raise();
+    m_running = true;
+    CCamera* camera = Camera();
+    if (!camera)
+        return;
+
+    ReleaseStream();
+    if (EdsCreateMemoryStream(1024, &m_evfStream) == kEdsErr_OK)
+    {
+        EdsCreateEvfImageRef(m_evfStream, &m_evfImage);
+        if (ms_evfIntervalInMS < kMinimumFrameIntervalMs)
+            ms_evfIntervalInMS = kMinimumFrameIntervalMs;
+        m_timer.Start(ms_evfIntervalInMS, wxTIMER_CONTINUOUS);
+    }
+    else
+    {
+        m_evfStream = nullptr;
+    }
+    camera->EvfOn(true);
+    m_histogramAllowed = camera->EvfAllowHistogram();
+    if (m_histogramCheckBox)
+        m_histogramCheckBox->Show(m_histogramAllowed);
+    if (m_mainWindow)
+        m_mainWindow->UpdateSettings(0x404);
+}
+
+void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
+{
+    m_timer.Stop();
+    if (CCamera* camera = Camera())
+        camera->EvfOn(false);
+    ReleaseStream();
+    m_running = false;
+    if (m_mainWindow)
+        m_mainWindow->UpdateSettings(0x404);
+    if (!IsMaximized() && !IsIconized())
+        ms_windowPos = wxRect(GetScreenPosition(), GetSize());
+    // The dialog's default close handling hides it; it is kept for reuse.
+    event.Skip();
+}
+
+void CEvfDialog::OnTimer(wxTimerEvent&)
+{
+    // Frames come with the frame loop; until then a tick only checks that
+    // polling would be allowed.
+    CCamera* camera = Camera();
+    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
+        return;
+    if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + 3)
+    {
+        EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0);
+        m_afStartTime = 0;
+    }
+}
+
+void CEvfDialog::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+    case WXK_ESCAPE:
+        Close();
+        break;
+    case WXK_SPACE:
+        if (m_mainWindow)
+        {
+            wxCommandEvent blank;
+            m_mainWindow->OnReleaseButtonClick(blank);
+        }
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void CEvfDialog::OnEvfReleaseButtonClick(wxCommandEvent& event)
+{
+    if (m_mainWindow)
+        m_mainWindow->OnReleaseButtonClick(event);
+}
+
+void CEvfDialog::OnEvfPreviewButtonClick(wxCommandEvent& event)
+{
+    if (m_mainWindow)
+        m_mainWindow->OnPreviewButtonClick(event);
+}
+
+// The handlers below come with the window's controls.
+void CEvfDialog::OnMouseWheel(wxMouseEvent&)
+{
+}
+
+void CEvfDialog::OnEvfHistogramCheckboxClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfDofPreviewCheckboxClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfZoomCheckboxClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfNear3ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfNear2ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfNear1ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfFar1ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfFar2ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnEvfFar3ButtonClick(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnMirror(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnCameraAF(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnLiveViewAF(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnFocusStacking(wxCommandEvent&)
+{
+}
+
+void CEvfDialog::OnToggleLcdDisplay(wxCommandEvent&)
+{
+}

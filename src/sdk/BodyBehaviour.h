@@ -1,0 +1,15 @@
+// What a body does when told: shots, bulb exposures, the shutter button,
+// live-view autofocus and lens drive, the shut-down timer.
+#ifndef VARLEN_SDK_BODYBEHAVIOUR_H
+#define VARLEN_SDK_BODYBEHAVIOUR_H
+
+#include "sdk/SdkState.h"
+
+namespace sdksim {
+
+// Called with the lock held, for a body with an open session.
+EdsError RunCommand(SdkState& state, const BodyPtr& body, EdsCameraCommand command, EdsInt32 parameter);
+
+}  // namespace sdksim
+
+#endif

@@ -1,0 +1,161 @@
+// The bodies without live view: settings as each reports them, and their
+// numbered custom functions (C.Fn 4 shutter/AE lock button, 6 exposure
+// increments, 12 mirror lock-up; 7 on the 400D).
+#include "sdk/BodyProfileData.h"
+#include "sdk/ValueLists.h"
+
+namespace sdksim {
+
+namespace {
+
+const std::vector<uint32_t> kPictureStyles = {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x21, 0x22, 0x23};
+const std::vector<uint32_t> kMetering = {3, 4, 5};
+const std::vector<uint32_t> kAfModes = {0, 1, 2};
+const std::vector<uint32_t> kColourSpaces = {1, 2};
+const std::vector<uint32_t> kSaveTo = {1, 2, 3};
+
+BodyProfile Eos30D()
+{
+    return BodyProfile{
+        "Canon EOS 30D", "0620112345", "", "1.0.6", 70, "2010-03-05 10:00:00",
+        false, false, 3504, 2336,
+        {
+            {kEdsPropID_SaveTo,               1,          kSaveTo},
+            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_AEMode,               2,          {2}},
+            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
+            {kEdsPropID_Av,                   0x30,       ThirdStops(0x28, 0x58)},
+            {kEdsPropID_ISOSpeed,             0x48,       {0x48, 0x50, 0x58, 0x60, 0x68, 0x70}},
+            {kEdsPropID_MeteringMode,         3,          {3, 4, 1, 5}},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
+            {kEdsPropID_AFMode,               0,          kAfModes},
+            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6, 9}},
+            {kEdsPropID_ColorTemperature,     5200,       Range(2800, 10000, 100)},
+            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
+            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
+            {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
+            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
+        },
+        {
+            {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        },
+        {},
+    };
+}
+
+BodyProfile Eos20D()
+{
+    return BodyProfile{
+        "Canon EOS 20D", "0420112345", "", "2.0.3", 65, "2010-03-05 10:00:00",
+        false, false, 3504, 2336,
+        {
+            {kEdsPropID_SaveTo,               1,          kSaveTo},
+            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kOldRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_AEMode,               0,          {0}},
+            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
+            {kEdsPropID_Av,                   0x30,       ThirdStops(0x28, 0x58)},
+            {kEdsPropID_ISOSpeed,             0x48,       {0x48, 0x50, 0x58, 0x60, 0x68}},
+            {kEdsPropID_MeteringMode,         3,          kMetering},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
+            {kEdsPropID_AFMode,               0,          kAfModes},
+            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6, 9}},
+            {kEdsPropID_ColorTemperature,     5200,       Range(2800, 10000, 100)},
+            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
+            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
+            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
+        },
+        {
+            {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        },
+        {},
+    };
+}
+
+BodyProfile Eos400D()
+{
+    return BodyProfile{
+        "Canon EOS 400D DIGITAL", "1320112345", "", "1.1.1", 55, "2010-03-05 10:00:00",
+        false, false, 3888, 2592,
+        {
+            {kEdsPropID_SaveTo,               1,          kSaveTo},
+            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kRaw, {0}, false), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_AEMode,               2,          {2}},
+            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
+            {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
+            {kEdsPropID_ISOSpeed,             0x48,       {0x48, 0x50, 0x58, 0x60, 0x68}},
+            {kEdsPropID_MeteringMode,         3,          kMetering},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
+            {kEdsPropID_AFMode,               0,          kAfModes},
+            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6}},
+            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
+            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
+            {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
+            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
+        },
+        {
+            {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        },
+        {},
+    };
+}
+
+BodyProfile Eos300D()
+{
+    return BodyProfile{
+        "Canon EOS 300D DIGITAL", "0330112345", "", "1.1.1", 45, "2010-03-05 10:00:00",
+        false, false, 3072, 2048,
+        {
+            {kEdsPropID_SaveTo,               1,          kSaveTo},
+            {kEdsPropID_ImageQuality,         0x00130000, Join({ImageQuality(0, kOldRaw, 0, kFine)}, JpegQualities({0, 1, 2}))},
+            {kEdsPropID_AEMode,               0,          {0}},
+            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, HalfStops(0x10, 0x98))},
+            {kEdsPropID_Av,                   0x30,       HalfStops(0x28, 0x58)},
+            {kEdsPropID_ISOSpeed,             0x48,       {0x48, 0x50, 0x58, 0x60}},
+            {kEdsPropID_MeteringMode,         3,          {3}},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
+            {kEdsPropID_AFMode,               0,          kAfModes},
+            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6}},
+            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
+            {kEdsPropID_ColorSpace,           1,          {1}},
+        },
+        {},
+        {},
+    };
+}
+
+BodyProfile Eos1DMarkII()
+{
+    return BodyProfile{
+        "Canon EOS-1D Mark II", "301234", "Varlen Tester", "1.2.4", 0xFFFF, "2010-03-05 10:00:00",
+        false, false, 3504, 2336,
+        {
+            {kEdsPropID_SaveTo,               1,          kSaveTo},
+            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kOldRaw, {0, 5, 6, 2}, false), JpegQualities({0, 5, 6, 2}, false))},
+            {kEdsPropID_AEMode,               3,          {0, 1, 2, 3, 4}},
+            {kEdsPropID_Tv,                   0x78,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
+            {kEdsPropID_Av,                   0x30,       ThirdStops(0x20, 0x50)},
+            {kEdsPropID_ISOSpeed,             0x48,       Join({0x40}, ThirdStops(0x48, 0x70))},
+            {kEdsPropID_MeteringMode,         3,          {3, 4, 1, 5}},
+            {kEdsPropID_DriveMode,            0,          {0, 5, 4, 0x10, 0x11}},
+            {kEdsPropID_AFMode,               1,          {0, 1}},
+            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6, 9}},
+            {kEdsPropID_ColorTemperature,     5500,       Range(2800, 10000, 100)},
+            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(3)},
+            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(3)},
+            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
+        },
+        {
+            {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        },
+        {},
+    };
+}
+
+}  // namespace
+
+std::vector<BodyProfile> OlderBodyProfiles()
+{
+    return {Eos30D(), Eos20D(), Eos400D(), Eos300D(), Eos1DMarkII()};
+}
+
+}  // namespace sdksim

@@ -1,0 +1,190 @@
+#include "sdk/EventDispatcher.h"
+
+#include "sdk/SdkState.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace sdksim {
+
+void EventDispatcher::Queue(PendingEvent event)
+{
+    m_queue.push_back(std::move(event));
+    EnsureThread();
+    m_wake.notify_all();
+}
+
+void EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action)
+{
+    m_timers.push_back(Timer{dueMs, m_timerOrder++, std::move(action)});
+    EnsureThread();
+    m_wake.notify_all();
+}
+
+void EventDispatcher::RunDueTimers(SdkState& state)
+{
+    // Earliest first; a timer may add timers, which run in this pass when due.
+    for (;;) {
+        int64_t now = state.clock.NowMs();
+        auto due = std::min_element(m_timers.begin(), m_timers.end(), [](const Timer& a, const Timer& b) {
+            return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.order < b.order;
+        });
+        if (due == m_timers.end() || due->dueMs > now)
+            return;
+        std::function<void(SdkState&)> action = std::move(due->action);
+        m_timers.erase(due);
+        action(state);
+    }
+}
+
+void EventDispatcher::SetDeterministic(bool on)
+{
+    m_deterministic = on;
+    m_allowance = 0;
+    m_wake.notify_all();
+}
+
+bool EventDispatcher::MayDeliver() const
+{
+    return !m_queue.empty() && (!m_deterministic || m_allowance > 0);
+}
+
+size_t EventDispatcher::Deliver(Lock& lock, size_t count)
+{
+    if (OnDispatchThread() || count == 0)
+        return 0;
+    EnsureThread();
+    size_t before = m_delivered.size();
+    m_allowance = count;
+    m_wake.notify_all();
+    m_progress.wait(lock, [&] { return m_stop || (!m_running && (m_allowance == 0 || m_queue.empty())); });
+    m_allowance = 0;
+    return m_delivered.size() - before;
+}
+
+void EventDispatcher::WaitUntilDelivered(Lock& lock)
+{
+    if (OnDispatchThread())
+        return;
+    if (m_deterministic) {
+        Deliver(lock, SIZE_MAX);
+        return;
+    }
+    EnsureThread();
+    m_wake.notify_all();
+    m_progress.wait(lock, [&] { return m_stop || (!m_running && m_queue.empty()); });
+}
+
+void EventDispatcher::WaitWhileRunning(Lock& lock, const Body* body, EventKind kind)
+{
+    if (OnDispatchThread())
+        return;
+    m_progress.wait(lock, [&] { return !(m_running && m_runningBody == body && m_runningKind == kind); });
+}
+
+void EventDispatcher::EnsureThread()
+{
+    if (m_thread.joinable())
+        return;
+    m_stop = false;
+    m_thread = std::thread([this] { Run(); });
+    m_threadId = m_thread.get_id();
+}
+
+void EventDispatcher::Stop(SdkState& state, Lock& lock)
+{
+    for (PendingEvent& event : m_queue)
+        if (event.item)
+            state.objects.Release(event.item);
+    m_queue.clear();
+    m_timers.clear();
+    m_allowance = 0;
+    if (!m_thread.joinable())
+        return;
+    m_stop = true;
+    m_wake.notify_all();
+    m_progress.notify_all();
+    if (OnDispatchThread()) {
+        m_thread.detach();      // asked from a handler: the thread ends after it
+        return;
+    }
+    std::thread thread = std::move(m_thread);
+    lock.unlock();
+    thread.join();
+    lock.lock();
+    m_threadId = std::thread::id();
+}
+
+void EventDispatcher::Run()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    while (!m_stop) {
+        if (!state.clock.Simulated())
+            RunDueTimers(state);
+        if (MayDeliver()) {
+            DeliverOne(state, lock);
+            continue;
+        }
+        m_progress.notify_all();
+        if (!state.clock.Simulated() && !m_timers.empty()) {
+            int64_t next = INT64_MAX;
+            for (const Timer& timer : m_timers)
+                next = std::min(next, timer.dueMs);
+            int64_t waitMs = std::max<int64_t>(1, next - state.clock.NowMs());
+            m_wake.wait_for(lock, std::chrono::milliseconds(waitMs));
+        } else {
+            m_wake.wait(lock);
+        }
+    }
+    m_progress.notify_all();
+}
+
+void EventDispatcher::DeliverOne(SdkState& state, Lock& lock)
+{
+    PendingEvent event = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (m_deterministic && m_allowance > 0 && m_allowance != SIZE_MAX)
+        --m_allowance;
+
+    Body* body = event.body.get();
+    // A body that went away still tells of its own shut-down, and nothing after it.
+    bool farewell = event.kind == EventKind::State && event.event == kEdsStateEvent_Shutdown;
+    bool reachable = body->cameraObject && ((body->attached && !body->shutDown) || farewell);
+    const EventHandlers handlers = reachable ? body->handlers : EventHandlers();
+    bool handled = false;
+    m_running = true;
+    m_runningBody = body;
+    m_runningKind = event.kind;
+    lock.unlock();
+    switch (event.kind) {
+    case EventKind::Property:
+        if (handlers.property) {
+            handlers.property(event.event, event.property, event.parameter, handlers.propertyContext);
+            handled = true;
+        }
+        break;
+    case EventKind::Object:
+        if (handlers.object) {
+            handlers.object(event.event, event.item, handlers.objectContext);
+            handled = true;
+        }
+        break;
+    case EventKind::State:
+        if (handlers.state) {
+            handlers.state(event.event, event.parameter, handlers.stateContext);
+            handled = true;
+        }
+        break;
+    }
+    lock.lock();
+    if (!handled && event.item)
+        state.objects.Release(event.item);     // nobody took the item
+    m_delivered.push_back(DeliveredEvent{body->ProductName(), event.kind, event.event, event.property,
+                                         event.parameter, handled});
+    m_running = false;
+    m_runningBody = nullptr;
+    m_progress.notify_all();
+}
+
+}  // namespace sdksim

@@ -1,0 +1,55 @@
+// Installing and removing the event handlers of a camera.
+#include "sdk/CallScope.h"
+
+using namespace sdksim;
+
+namespace {
+
+template <class Handler>
+EdsError SetHandler(const char* name, EdsCameraRef camera, uint32_t mask, uint32_t expectedMask, EventKind kind,
+                    Handler handler, void* context, Handler EventHandlers::*slot, void* EventHandlers::*contextSlot)
+{
+    CallScope call(name, camera, {mask, handler ? 1 : 0});
+    if (EdsError fault = call.Fault())
+        return call.Done(fault);
+    EdsError error;
+    __EdsObject* object = call.state.objects.Find(camera, ObjectKind::Camera, error);
+    if (!object)
+        return call.Done(error);
+    if (mask != expectedMask)
+        return call.Done(kEdsErr_ParameterInvalid);
+    BodyPtr body = object->body;
+    if (!body)
+        return call.Done(kEdsErr_DeviceNotFound);
+    // A handler of this kind under way finishes before it is replaced, so its
+    // context may be destroyed once this returns; done even for a body that is gone.
+    call.state.events.WaitWhileRunning(call.lock, body.get(), kind);
+    if (handler && (!body->attached || body->shutDown || body->cameraObject != camera))
+        return call.Done(kEdsErr_DeviceNotFound);
+    body->handlers.*slot = handler;
+    body->handlers.*contextSlot = handler ? context : nullptr;
+    return call.Done(kEdsErr_OK);
+}
+
+}  // namespace
+
+EdsError EdsSetPropertyEventHandler(EdsCameraRef camera, EdsPropertyEvent mask, EdsPropertyEventHandler handler,
+                                    void* context)
+{
+    return SetHandler("EdsSetPropertyEventHandler", camera, mask, kEdsPropertyEvent_All, EventKind::Property,
+                      handler, context, &EventHandlers::property, &EventHandlers::propertyContext);
+}
+
+EdsError EdsSetObjectEventHandler(EdsCameraRef camera, EdsObjectEvent mask, EdsObjectEventHandler handler,
+                                  void* context)
+{
+    return SetHandler("EdsSetObjectEventHandler", camera, mask, kEdsObjectEvent_All, EventKind::Object, handler,
+                      context, &EventHandlers::object, &EventHandlers::objectContext);
+}
+
+EdsError EdsSetCameraStateEventHandler(EdsCameraRef camera, EdsStateEvent mask, EdsStateEventHandler handler,
+                                       void* context)
+{
+    return SetHandler("EdsSetCameraStateEventHandler", camera, mask, kEdsStateEvent_All, EventKind::State, handler,
+                      context, &EventHandlers::state, &EventHandlers::stateContext);
+}

@@ -1,0 +1,79 @@
+// One attached camera body at run time: its properties as they stand now,
+// its session, handlers and counters. Guarded by the stand-in's lock.
+#ifndef VARLEN_SDK_SIMULATEDBODY_H
+#define VARLEN_SDK_SIMULATEDBODY_H
+
+#include "sdk/BodyProfile.h"
+#include "sdk/CameraSdk.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sdksim {
+
+struct PropertyValue {
+    EdsDataType type = kEdsDataType_Unknown;
+    std::vector<uint8_t> bytes;
+    bool described = false;            // answers EdsGetPropertyDesc
+    std::vector<int32_t> allowed;
+};
+
+struct EventHandlers {
+    EdsPropertyEventHandler property = nullptr;
+    void* propertyContext = nullptr;
+    EdsObjectEventHandler object = nullptr;
+    void* objectContext = nullptr;
+    EdsStateEventHandler state = nullptr;
+    void* stateContext = nullptr;
+};
+
+class Body {
+public:
+    explicit Body(const BodyProfile& profile, uint64_t serialNumber);
+
+    const BodyProfile& Profile() const { return m_profile; }
+    const std::string& ProductName() const { return m_profile.productName; }
+    uint64_t Number() const { return m_number; }
+
+    using Key = std::pair<EdsPropertyID, EdsInt32>;
+    PropertyValue* Find(EdsPropertyID id, EdsInt32 parameter);
+    const PropertyValue* Find(EdsPropertyID id, EdsInt32 parameter) const;
+    // Creates the property when missing, with the table's data type.
+    PropertyValue& Put(EdsPropertyID id, EdsInt32 parameter);
+    void Remove(EdsPropertyID id, EdsInt32 parameter);
+
+    void SetUInt32(EdsPropertyID id, EdsInt32 parameter, uint32_t value);
+    bool GetUInt32(EdsPropertyID id, EdsInt32 parameter, uint32_t& value) const;
+    void SetText(EdsPropertyID id, const std::string& text);
+    std::string GetText(EdsPropertyID id) const;
+    void SetAllowed(EdsPropertyID id, const std::vector<uint32_t>& allowed);
+
+    // The body's own clock runs with the stand-in's clock, from an offset.
+    int64_t clockOffsetSeconds = 0;
+
+    bool attached = true;
+    bool sessionOpen = false;
+    bool shutDown = false;              // switched off: every call on it fails
+    EdsBaseRef cameraObject = nullptr;  // the live camera reference, if any
+    EventHandlers handlers;
+    int uiLockDepth = 0;
+    int shutDownTimerExtensions = 0;
+    EdsCapacity capacity = {0, 0, 0};
+    bool capacitySet = false;
+    int fileCounter = 0;                // next picture's number, survives reconnection
+
+private:
+    BodyProfile m_profile;
+    uint64_t m_number;
+    std::map<Key, PropertyValue> m_properties;
+};
+
+using BodyPtr = std::shared_ptr<Body>;
+
+}  // namespace sdksim
+
+#endif

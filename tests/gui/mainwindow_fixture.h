@@ -1,0 +1,119 @@
+#pragma once
+// Shared set-up of the main-window tests: a fresh simulated camera set-up,
+// a help book beside the test program, the real VarlenWin on top, and every
+// message box recorded instead of shown.
+
+#include <gtest/gtest.h>
+
+#include "camera/CameraEvents.h"
+#include "image/MyBitmapStatic.h"
+#include "mainwindow/VarlenWin.h"
+#include "sdk/SimulatedCamera.h"
+#include "support/GuiTestHarness.h"
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <string>
+
+inline const char* const kFiveDMarkII = "Canon EOS 5D Mark II";
+
+// A minimal book where the main window looks for one, so that only the
+// tests about a missing book see the warning.
+inline void WriteHelpBook()
+{
+    wxFFileOutputStream file(VarlenWin::HelpBookPath());
+    wxZipOutputStream zip(file);
+    zip.PutNextEntry("test.hhp");
+    const std::string project = "[OPTIONS]\nTitle=Test\nDefault topic=page.html\n\n[FILES]\npage.html\n";
+    zip.Write(project.data(), project.size());
+    zip.PutNextEntry("page.html");
+    const std::string page = "<html><body>Help</body></html>\n";
+    zip.Write(page.data(), page.size());
+    zip.Close();
+}
+
+inline void RemoveHelpBook()
+{
+    wxRemoveFile(VarlenWin::HelpBookPath());
+}
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sdksim::Reset();
+        WriteHelpBook();
+    }
+
+    void TearDown() override
+    {
+        CloseWindow();
+        sdksim::Reset();
+    }
+
+    // The window as the application makes it; by default also lets the
+    // start-up connection run.
+    VarlenWin* Open(bool runStartup = true)
+    {
+        m_window = new VarlenWin(nullptr, ID_MAIN_WINDOW, "Varlen", wxDefaultPosition, wxSize(800, 650),
+                                 SYMBOL_VARLENWIN_STYLE);
+        m_window->Show(true);
+        if (runStartup)
+        {
+            EXPECT_TRUE(WaitUntil([&] { return m_window->GetTitle() != "Varlen for Mac"; }));
+        }
+        return m_window;
+    }
+
+    // Opens with a camera attached and forgets the boxes of the connection
+    // itself, which are not what the tests using it look at.
+    VarlenWin* OpenConnected(const char* camera = kFiveDMarkII)
+    {
+        sdksim::AttachCamera(camera);
+        Open();
+        EXPECT_NE(m_window->m_cameraObject, nullptr);
+        m_boxes.Clear();
+        return m_window;
+    }
+
+    void CloseWindow()
+    {
+        if (!m_window)
+            return;
+        m_window->Destroy();
+        m_window = nullptr;
+        PumpEvents();
+    }
+
+    wxString Status(int field = 0) const { return m_window->m_statusBar->GetStatusText(field); }
+
+    void Send(wxEventType type, int value)
+    {
+        wxCommandEvent event(type, 0);
+        event.SetInt(value);
+        m_window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_window);
+        m_window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    ModalRecorder m_boxes;
+    VarlenWin* m_window = nullptr;
+};
