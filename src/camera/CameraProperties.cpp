@@ -1,0 +1,261 @@
+// Property reads and writes, the camera's UI lock, the save-to setting and
+// the custom-function table.
+#include "camera/Camera.h"
+
+#include "camera/Clock.h"
+#include "sdk/CameraSdk.h"
+
+#include <wx/intl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool Done(EdsError result)
+{
+    return result == kEdsErr_OK;
+}
+
+}  // namespace
+
+// ---- Typed accessors ----
+// 32-bit values move exactly 4 bytes into fixed-width variables, whatever
+// size `long` has; the target is only written once the read succeeded.
+
+bool CCamera::GetProperty(uint32_t id, int32_t& value)
+{
+    if (!m_camera)
+        return false;
+    EdsDataType type = 0;
+    EdsUInt32 size = 0;
+    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_Int32)
+        return false;
+    int32_t read = 0;
+    if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
+        return false;
+    value = read;
+    return true;
+}
+
+bool CCamera::GetProperty(uint32_t id, uint32_t& value)
+{
+    if (!m_camera)
+        return false;
+    EdsDataType type = 0;
+    EdsUInt32 size = 0;
+    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_UInt32)
+        return false;
+    uint32_t read = 0;
+    if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
+        return false;
+    value = read;
+    return true;
+}
+
+bool CCamera::GetProperty(uint32_t id, wxString& text)
+{
+    if (!m_camera)
+        return false;
+    EdsDataType type = 0;
+    EdsUInt32 size = 0;
+    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_String)
+        return false;
+    char buffer[1024];
+    if (size >= sizeof buffer)
+        return false;
+    std::memset(buffer, 0, sizeof buffer);
+    if (!Done(EdsGetPropertyData(m_camera, id, 0, size, buffer)))
+        return false;
+    text = wxString::FromAscii(buffer);
+    return true;
+}
+
+bool CCamera::SetProperty(uint32_t id, uint32_t value)
+{
+    if (!m_camera)
+        return false;
+    return Done(EdsSetPropertyData(m_camera, id, 0, sizeof value, &value));
+}
+
+// ---- Host capacity and save-to ----
+
+bool CCamera::SendHostCapacity()
+{
+    if (!m_camera)
+        return false;
+    EdsCapacity capacity;
+    capacity.numberOfFreeClusters = 0x7FFFFFFF;
+    capacity.bytesPerSector = 4096;
+    capacity.reset = 1;
+    return Done(EdsSetCapacity(m_camera, capacity));
+}
+
+int CCamera::SetSaveTo(int mode)
+{
+    if (!m_camera)
+        return 0;
+    uint32_t wanted = 0;
+    if (mode & 8)
+        wanted = m_newGeneration ? kEdsSaveTo_Camera : kEdsSaveTo_Both;
+    if (mode & 2)
+        wanted |= kEdsSaveTo_Host;
+
+    uint32_t current = 0xFFFF;
+    GetProperty(kEdsPropID_SaveTo, current);
+    if (current == wanted)
+        return 0;
+
+    EdsError result = EdsSetPropertyData(m_camera, kEdsPropID_SaveTo, 0, sizeof wanted, &wanted);
+    SendHostCapacity();
+    return int(result);
+}
+
+int CCamera::StoreOnCF(int choice)
+{
+    switch (choice)
+    {
+    case 1:
+        m_saveTo = 2;
+        break;
+    case 2:
+        m_saveTo = 13;
+        break;
+    case 3:
+        m_saveTo = 14;
+        break;
+    default:
+        break;
+    }
+    return SetSaveTo(m_saveTo);
+}
+
+// ---- Camera UI lock ----
+// Newer-protocol bodies are never locked.
+
+bool CCamera::Lock()
+{
+    if (m_newGeneration)
+        return true;
+    if (!m_camera)
+        return false;
+    if (m_lockCount < 0)
+        m_lockCount = 0;
+    if (m_lockCount == 0 && !Done(EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UILock, 0)))
+    {
+        EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UIUnLock, 0);
+        return false;
+    }
+    ++m_lockCount;
+    return true;
+}
+
+void CCamera::Unlock()
+{
+    if (m_newGeneration || !m_camera)
+        return;
+    if (m_lockCount > 0 && --m_lockCount > 0)
+        return;
+    m_lockCount = 0;
+    for (int send = 1; send <= 3; ++send)
+    {
+        if (Done(EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UIUnLock, 0)))
+            break;
+        if (send < 3)
+            Clock::SleepSeconds(1);
+    }
+}
+
+// ---- Custom functions ----
+
+namespace {
+
+// Rows of the table filled by each function block of the live-view bodies.
+const int kBlockRow[9] = {0, 1, 2, 2, 2, 3, 3, 4, 4};
+
+// The 7D's button assignment, block 7 entry 12: elements 1 and 3 of its array.
+const char* const kButtonFunction1[] = {"Metering + AF start", "Metering start", "AE lock"};
+const char* const kButtonFunction2[] = {"Metering + AF start", "AE lock", "AF stop", "FE lock", "disabled"};
+
+template <size_t N>
+wxString ButtonText(const char* const (&texts)[N], uint32_t value)
+{
+    return wxGetTranslation(value < N ? texts[value] : "N/A");
+}
+
+}  // namespace
+
+void CCamera::ReadCustomSettings()
+{
+    m_buttonFunction1 = wxGetTranslation("N/A");
+    m_buttonFunction2 = wxGetTranslation("N/A");
+    if (!m_camera)
+        return;
+    std::memset(m_customFunctions, 0, sizeof m_customFunctions);
+
+    if (LiveViewModels())
+    {
+        for (int block = 1; block <= 8; ++block)
+            for (int entry = 1; entry <= 17; ++entry)
+            {
+                int32_t parameter = block * 256 + entry;
+                uint32_t value = 0;
+                if (Done(EdsGetPropertyData(m_camera, kEdsPropID_CFn, parameter, sizeof value, &value)))
+                    m_customFunctions[kBlockRow[block]][entry] = uint16_t(value & 0xFFFF);
+                else if (m_is7D && block == 7 && entry == 12)
+                    ReadButtonAssignment(parameter);
+            }
+        return;
+    }
+
+    for (int function = 1; function <= 29; ++function)
+    {
+        uint32_t value = 0;
+        if (!Done(EdsGetPropertyData(m_camera, kEdsPropID_CFn, function, sizeof value, &value)))
+            break;
+        m_customFunctions[0][function] = uint16_t(value & 0xFFFF);
+    }
+}
+
+void CCamera::ReadButtonAssignment(int32_t parameter)
+{
+    EdsDataType type = 0;
+    EdsUInt32 size = 0;
+    if (!Done(EdsGetPropertySize(m_camera, kEdsPropID_CFn, parameter, &type, &size)) ||
+        type != kEdsDataType_UInt32 || size == 0 || size > 4096)
+        return;
+    std::vector<uint32_t> values((size + 3) / 4, 0);
+    if (!Done(EdsGetPropertyData(m_camera, kEdsPropID_CFn, parameter, size, values.data())))
+        return;
+    if (size / 4 < 4)
+        return;
+    m_buttonFunction1 = ButtonText(kButtonFunction1, values[1]);
+    m_buttonFunction2 = ButtonText(kButtonFunction2, values[3]);
+}
+
+uint16_t CCamera::CFn(int row, unsigned short entry)
+{
+    if (row < 0 || row > 4 || entry > 29)
+        return 0;
+    return m_customFunctions[row][entry];
+}
+
+// ---- Download progress and flag ----
+
+int CCamera::GetProgress()
+{
+    wxCriticalSectionLocker lock(m_critSect);
+    return m_progress;
+}
+
+bool CCamera::IsDownloading()
+{
+    wxCriticalSectionLocker lock(m_critSect);
+    return m_downloading;
+}
+
+void CCamera::Downloading(bool downloading)
+{
+    wxCriticalSectionLocker lock(m_critSect);
+    m_downloading = downloading;
+}
