@@ -10,6 +10,9 @@ namespace sdksim {
 // Called with the lock held, for a body with an open session.
 EdsError RunCommand(SdkState& state, const BodyPtr& body, EdsCameraCommand command, EdsInt32 parameter);
 
+// The photographer's own shutter press on the body: a shot like any other.
+bool ShootOnBody(SdkState& state, const BodyPtr& body);
+
 }  // namespace sdksim
 
 #endif

@@ -1,5 +1,6 @@
 #include "sdk/SimulatedCamera.h"
 
+#include "sdk/BodyBehaviour.h"
 #include "sdk/BodyProfile.h"
 #include "sdk/EnvSetup.h"
 #include "sdk/PropertyRules.h"
@@ -55,6 +56,8 @@ void Reset()
     state.log.Clear();
     state.faults.Clear();
     state.clock.UseReal();
+    state.pictureMaker = nullptr;
+    state.shotDelayMs = 250;
     state.setupDone = true;
 }
 
@@ -225,7 +228,69 @@ BodyStatus Status(const std::string& camera)
     status.shutDownTimerExtensions = body->shutDownTimerExtensions;
     status.capacitySet = body->capacitySet;
     status.capacity = body->capacity;
+    status.shotsTaken = body->shotsTaken;
+    status.shotUnderWay = body->shotUnderWay;
+    status.bulbExposing = body->bulbExposing;
+    status.evfAfRunning = body->evfAfRunning;
+    status.lensFocusPosition = body->lensFocusPosition;
+    status.fileCounter = body->fileCounter;
     return status;
+}
+
+bool ShootOnBody(const std::string& camera)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    BodyPtr body = FindBody(state, camera);
+    return body && ShootOnBody(state, body);
+}
+
+bool SetCard(const std::string& camera, bool present, bool full)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    BodyPtr body = FindBody(state, camera);
+    if (!body)
+        return false;
+    body->cardPresent = present;
+    body->cardFull = full;
+    return true;
+}
+
+bool SetJpegBeforeRaw(const std::string& camera, bool jpegFirst)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    BodyPtr body = FindBody(state, camera);
+    if (!body)
+        return false;
+    body->jpegBeforeRaw = jpegFirst;
+    return true;
+}
+
+void SetPictureMaker(PictureMaker maker)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.pictureMaker = std::move(maker);
+}
+
+void SetShotDelay(int64_t milliseconds)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.shotDelayMs = std::max<int64_t>(0, milliseconds);
+}
+
+bool SwitchOn(const std::string& camera)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    BodyPtr body = FindBody(state, camera);
+    if (!body)
+        return false;
+    body->shutDown = false;
+    return true;
 }
 
 void FailCall(const std::string& call, EdsError code, int times, int64_t match)
@@ -318,7 +383,7 @@ size_t DeliverEvents(size_t count)
     SdkState& state = State();
     Lock lock(state.mutex);
     if (!state.events.Deterministic()) {
-        state.events.WaitUntilDelivered(lock);
+        state.events.WaitUntilDelivered(state, lock);
         return 0;
     }
     return state.events.Deliver(lock, count);
@@ -328,7 +393,7 @@ void WaitUntilEventsDelivered()
 {
     SdkState& state = State();
     Lock lock(state.mutex);
-    state.events.WaitUntilDelivered(lock);
+    state.events.WaitUntilDelivered(state, lock);
 }
 
 size_t QueuedEvents()

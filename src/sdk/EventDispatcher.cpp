@@ -14,9 +14,9 @@ void EventDispatcher::Queue(PendingEvent event)
     m_wake.notify_all();
 }
 
-void EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action)
+void EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles)
 {
-    m_timers.push_back(Timer{dueMs, m_timerOrder++, std::move(action)});
+    m_timers.push_back(Timer{dueMs, m_timerOrder++, settles, std::move(action)});
     EnsureThread();
     m_wake.notify_all();
 }
@@ -34,6 +34,7 @@ void EventDispatcher::RunDueTimers(SdkState& state)
         std::function<void(SdkState&)> action = std::move(due->action);
         m_timers.erase(due);
         action(state);
+        m_progress.notify_all();
     }
 }
 
@@ -62,16 +63,28 @@ size_t EventDispatcher::Deliver(Lock& lock, size_t count)
     return m_delivered.size() - before;
 }
 
-void EventDispatcher::WaitUntilDelivered(Lock& lock)
+bool EventDispatcher::SettlingTimers() const
+{
+    for (const Timer& timer : m_timers)
+        if (timer.settles)
+            return true;
+    return false;
+}
+
+void EventDispatcher::WaitUntilDelivered(SdkState& state, Lock& lock)
 {
     if (OnDispatchThread())
         return;
+    EnsureThread();
+    m_wake.notify_all();
+    // On the computer's clock the shots under way come first (the simulated
+    // clock moves only when the test says).
+    if (!state.clock.Simulated())
+        m_progress.wait(lock, [&] { return m_stop || !SettlingTimers(); });
     if (m_deterministic) {
         Deliver(lock, SIZE_MAX);
         return;
     }
-    EnsureThread();
-    m_wake.notify_all();
     m_progress.wait(lock, [&] { return m_stop || (!m_running && m_queue.empty()); });
 }
 

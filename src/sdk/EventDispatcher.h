@@ -51,7 +51,9 @@ public:
 
     void Queue(PendingEvent event);
     // A timed action, run with the lock held when the clock reaches it.
-    void After(int64_t dueMs, std::function<void(SdkState&)> action);
+    // Waiting for "all delivered" on the computer's clock also waits for
+    // settling actions (a shot's files), not for open-ended ones (bulb ticks).
+    void After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
     void RunDueTimers(SdkState& state);
     size_t PendingTimers() const { return m_timers.size(); }
 
@@ -62,7 +64,7 @@ public:
     size_t Deliver(Lock& lock, size_t count);
     // Waits until the queue is empty and no handler runs (delivering first in
     // deterministic mode).
-    void WaitUntilDelivered(Lock& lock);
+    void WaitUntilDelivered(SdkState& state, Lock& lock);
     size_t Queued() const { return m_queue.size(); }
 
     // Waits while a handler of that kind runs for the body, unless the caller
@@ -84,7 +86,8 @@ private:
     bool MayDeliver() const;
 
     std::deque<PendingEvent> m_queue;
-    struct Timer { int64_t dueMs; uint64_t order; std::function<void(SdkState&)> action; };
+    struct Timer { int64_t dueMs; uint64_t order; bool settles; std::function<void(SdkState&)> action; };
+    bool SettlingTimers() const;
     std::vector<Timer> m_timers;
     uint64_t m_timerOrder = 0;
     std::vector<DeliveredEvent> m_delivered;

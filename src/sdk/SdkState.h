@@ -7,6 +7,7 @@
 #include "sdk/EventDispatcher.h"
 #include "sdk/Faults.h"
 #include "sdk/Objects.h"
+#include "sdk/Pictures.h"
 #include "sdk/SimClock.h"
 #include "sdk/SimulatedBody.h"
 
@@ -28,6 +29,8 @@ struct SdkState {
     EventDispatcher events;
     SimClock clock;
     std::vector<LiveObject> leaksAtTerminate;
+    PictureMaker pictureMaker;         // null: placeholder bytes
+    int64_t shotDelayMs = 250;         // from the release to the files
 };
 
 // Lives for the whole process (never destroyed, so no thread outlives it).

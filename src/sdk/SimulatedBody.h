@@ -64,7 +64,23 @@ public:
     int shutDownTimerExtensions = 0;
     EdsCapacity capacity = {0, 0, 0};
     bool capacitySet = false;
-    int fileCounter = 0;                // next picture's number, survives reconnection
+    int fileCounter = 0;                // last picture's number, survives reconnection
+
+    // Shooting.
+    bool shotUnderWay = false;          // between the release and the files
+    bool shutterFullyPressed = false;
+    bool bulbExposing = false;
+    bool bulbByShutterButton = false;
+    uint64_t bulbGeneration = 0;        // ends the bulb-time ticks of an earlier exposure
+    int64_t bulbStartMs = 0;
+    bool cardPresent = true;
+    bool cardFull = false;
+    bool jpegBeforeRaw = false;         // order of the two files of a RAW+JPEG shot
+    int shotsTaken = 0;
+
+    // Live view.
+    bool evfAfRunning = false;
+    int lensFocusPosition = 0;          // steps from the start, nearer is negative
 
 private:
     BodyProfile m_profile;

@@ -11,6 +11,7 @@
 #include "sdk/EventDispatcher.h"
 #include "sdk/Faults.h"
 #include "sdk/Objects.h"
+#include "sdk/Pictures.h"
 
 #include <cstdint>
 #include <string>
@@ -59,8 +60,28 @@ struct BodyStatus {
     int shutDownTimerExtensions = 0;
     bool capacitySet = false;
     EdsCapacity capacity = {0, 0, 0};
+    int shotsTaken = 0;
+    bool shotUnderWay = false;
+    bool bulbExposing = false;
+    bool evfAfRunning = false;
+    int lensFocusPosition = 0;
+    int fileCounter = 0;              // number of the last file written
 };
 BodyStatus Status(const std::string& camera);
+
+// ---- Shooting ----
+// The photographer presses the body's own shutter button.
+bool ShootOnBody(const std::string& camera);
+// The card: missing (capture error 0x87) or full (0x2A) when a shot goes to it.
+bool SetCard(const std::string& camera, bool present, bool full = false);
+// Order of the two files of a RAW+JPEG shot (RAW first unless set).
+bool SetJpegBeforeRaw(const std::string& camera, bool jpegFirst);
+// The bytes of every file a shot writes (null: a few placeholder bytes).
+void SetPictureMaker(PictureMaker maker);
+// From the release (or the end of a bulb exposure) to the files.
+void SetShotDelay(int64_t milliseconds);
+// A body switched off by ShutDown comes back (a new session is needed).
+bool SwitchOn(const std::string& camera);
 
 // ---- Faults ----
 // `call` (e.g. "EdsSendCommand") answers `code` the next `times` calls

@@ -44,7 +44,7 @@ uint32_t ImageQuality(uint32_t size, uint32_t type, uint32_t compression)
 
 uint32_t ImageQuality(uint32_t rawSize, uint32_t rawType, uint32_t jpegSize, uint32_t jpegCompression)
 {
-    return ImageQuality(rawSize, rawType, 0) | (jpegSize << 8) | (kJpeg << 4) | jpegCompression;
+    return ImageQuality(rawSize, rawType, kRawCompression) | (jpegSize << 8) | (kJpeg << 4) | jpegCompression;
 }
 
 std::vector<uint32_t> JpegQualities(const std::vector<uint32_t>& sizes, bool normalToo)
@@ -63,7 +63,7 @@ std::vector<uint32_t> RawQualities(const std::vector<uint32_t>& rawSizes, uint32
 {
     std::vector<uint32_t> codes;
     for (uint32_t rawSize : rawSizes) {
-        codes.push_back(ImageQuality(rawSize, rawType, 0));
+        codes.push_back(ImageQuality(rawSize, rawType, kRawCompression));
         for (uint32_t jpegSize : jpegSizes) {
             codes.push_back(ImageQuality(rawSize, rawType, jpegSize, kFine));
             if (normalToo)
