@@ -1,5 +1,6 @@
 #include "camera/Camera.h"
 
+#include "camera/AsciiText.h"
 #include "camera/CameraCallbacks.h"
 #include "camera/CameraEvents.h"
 #include "camera/CameraSelectionDlg.h"
@@ -209,8 +210,7 @@ int ChooseCamera(EdsCameraListRef list, uint32_t count, wxWindow* parent)
         std::memset(&info, 0, sizeof info);
         if (EdsGetDeviceInfo(child, &info) == kEdsErr_OK)
         {
-            const char* text = info.szDeviceDescription;
-            descriptions.Add(wxString::FromAscii(text, strnlen(text, sizeof info.szDeviceDescription)));
+            descriptions.Add(AsciiText(info.szDeviceDescription, sizeof info.szDeviceDescription));
             entryIndex.push_back(int(index));
         }
         EdsRelease(child);

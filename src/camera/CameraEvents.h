@@ -34,3 +34,8 @@ public:
     Exif m_exif;       // path set when the file was written
     wxString m_error;  // empty unless writing the file failed
 };
+
+// For static event tables: EVT_DISPLAY_IMAGE(wxID_ANY, VarlenWin::OnDisplayImageEvent).
+typedef void (wxEvtHandler::*CDisplayImageEventFunction)(CDisplayImageEvent&);
+#define CDisplayImageEventHandler(func) wxEVENT_HANDLER_CAST(CDisplayImageEventFunction, func)
+#define EVT_DISPLAY_IMAGE(id, func) wx__DECLARE_EVT1(WM_DISPLAY_IMAGE, id, CDisplayImageEventHandler(func))

@@ -2,12 +2,16 @@
 // the custom-function table.
 #include "camera/Camera.h"
 
+#include "camera/AsciiText.h"
 #include "camera/Clock.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/intl.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,7 +71,7 @@ bool CCamera::GetProperty(uint32_t id, wxString& text)
     std::memset(buffer, 0, sizeof buffer);
     if (!Done(EdsGetPropertyData(m_camera, id, 0, size, buffer)))
         return false;
-    text = wxString::FromAscii(buffer);
+    text = AsciiText(buffer, sizeof buffer);
     return true;
 }
 
@@ -166,6 +170,34 @@ void CCamera::Unlock()
     }
 }
 
+// ---- Clock ----
+
+void CCamera::SyncDateTimeToPC()
+{
+    if (!m_camera)
+        return;
+    // Set the camera at the start of a second. The real-time bound keeps a
+    // stopped test clock from holding us here.
+    const time_t nextSecond = Clock::Now() + 1;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (Clock::Now() < nextSecond && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+
+    const time_t now = Clock::Now();
+    struct tm local;
+    localtime_r(&now, &local);
+    EdsTime time;
+    time.year = EdsUInt32(local.tm_year + 1900);
+    time.month = EdsUInt32(local.tm_mon + 1);
+    time.day = EdsUInt32(local.tm_mday);
+    time.hour = EdsUInt32(local.tm_hour);
+    time.minute = EdsUInt32(local.tm_min);
+    time.second = EdsUInt32(local.tm_sec);
+    time.milliseconds = 0;
+    static_assert(sizeof time == 28, "the camera's time record is seven 32-bit values");
+    EdsSetPropertyData(m_camera, kEdsPropID_DateTime, 0, sizeof time, &time);
+}
+
 // ---- Custom functions ----
 
 namespace {
@@ -258,4 +290,61 @@ void CCamera::Downloading(bool downloading)
 {
     wxCriticalSectionLocker lock(m_critSect);
     m_downloading = downloading;
+}
+
+// ---- Queries over the custom-function table ----
+
+bool CCamera::MLU()
+{
+    if (m_is350D || m_is400D)
+        return CFn(0, 7) != 0;
+    if (LiveViewModels())
+        return CFn(3, 15) != 0;
+    if (m_is300D)
+        return false;
+    return CFn(0, 12) != 0;
+}
+
+bool CCamera::EvfAllowHistogram()
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    if (m_is1DMkIV || m_is1DsMkIII || m_is40D)
+        return CFn(4, 16) == 1;
+    if (m_is1DMkIII)
+        return false;
+    return true;
+}
+
+// ---- Live-view output ----
+
+bool CCamera::EvfOn()
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    uint32_t device = 0;
+    return GetProperty(kEdsPropID_Evf_OutputDevice, device) && (device & kEdsEvfOutputDevice_PC) != 0;
+}
+
+bool CCamera::EvfOn(bool on)
+{
+    if (!m_camera || !LiveViewModels())
+        return false;
+    const bool isOn = EvfOn();
+    if (on == isOn)
+        return true;
+
+    uint32_t device = 0;
+    if (on)
+    {
+        return SetProperty(kEdsPropID_Evf_Mode, 1) && GetProperty(kEdsPropID_Evf_OutputDevice, device) &&
+               SetProperty(kEdsPropID_Evf_OutputDevice, device | kEdsEvfOutputDevice_PC);
+    }
+    if (!GetProperty(kEdsPropID_Evf_OutputDevice, device) || device == 0)
+        return false;
+    device &= ~uint32_t(kEdsEvfOutputDevice_PC);
+    EdsSendCommand(m_camera, kEdsCameraCommand_DoEvfAf, 0);
+    const bool written = SetProperty(kEdsPropID_Evf_OutputDevice, device);
+    EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UIUnLock, 0);
+    return written;
 }

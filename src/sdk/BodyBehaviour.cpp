@@ -59,8 +59,10 @@ void QueueObjectEvent(SdkState& state, const BodyPtr& body, EdsObjectEvent kind,
 
 // The files of a finished exposure: to the computer as transfer requests,
 // to the card as the body reports card files.
-void DeliverShot(SdkState& state, const BodyPtr& body)
+void DeliverShot(SdkState& state, const BodyPtr& body, uint64_t shot)
 {
+    if (!body->shotUnderWay || body->shotNumber != shot)
+        return;
     body->shotUnderWay = false;
     if (!body->attached || body->shutDown)
         return;
@@ -94,7 +96,9 @@ EdsError StartShot(SdkState& state, const BodyPtr& body)
     if (body->shotUnderWay || body->bulbExposing)
         return kEdsErr_DeviceBusy;
     body->shotUnderWay = true;
-    state.events.After(state.clock.NowMs() + state.shotDelayMs, [body](SdkState& s) { DeliverShot(s, body); });
+    uint64_t shot = ++body->shotNumber;
+    body->shotTimer = state.events.After(state.clock.NowMs() + state.shotDelayMs,
+                                         [body, shot](SdkState& s) { DeliverShot(s, body, shot); });
     return kEdsErr_OK;
 }
 
@@ -130,7 +134,9 @@ EdsError EndBulb(SdkState& state, const BodyPtr& body)
     body->bulbExposing = false;
     ++body->bulbGeneration;
     body->shotUnderWay = true;
-    state.events.After(state.clock.NowMs() + state.shotDelayMs, [body](SdkState& s) { DeliverShot(s, body); });
+    uint64_t shot = ++body->shotNumber;
+    body->shotTimer = state.events.After(state.clock.NowMs() + state.shotDelayMs,
+                                         [body, shot](SdkState& s) { DeliverShot(s, body, shot); });
     return kEdsErr_OK;
 }
 
@@ -215,6 +221,17 @@ EdsError RunCommand(SdkState& state, const BodyPtr& body, EdsCameraCommand comma
     default:
         return kEdsErr_CommandUnavailable;
     }
+}
+
+bool ShotPending(const Body& body)
+{
+    return body.shotUnderWay;
+}
+
+void DeliverShotNow(SdkState& state, const BodyPtr& body)
+{
+    state.events.Cancel(body->shotTimer);
+    DeliverShot(state, body, body->shotNumber);
 }
 
 bool ShootOnBody(SdkState& state, const BodyPtr& body)

@@ -21,9 +21,17 @@ struct LoggedCall {
     std::string Text() const;     // one line, for failure messages
 };
 
+// Keeps the latest calls only, so that a long run of the program (live view
+// polls many times a second) does not grow without end.
 class CallLog {
 public:
-    void Add(LoggedCall call) { m_calls.push_back(std::move(call)); }
+    static constexpr size_t kKept = 100000;
+    void Add(LoggedCall call)
+    {
+        if (m_calls.size() >= 2 * kKept)
+            m_calls.erase(m_calls.begin(), m_calls.begin() + long(kKept));
+        m_calls.push_back(std::move(call));
+    }
     const std::vector<LoggedCall>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
 

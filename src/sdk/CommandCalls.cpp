@@ -13,7 +13,13 @@ EdsError EdsSendCommand(EdsCameraRef camera, EdsCameraCommand command, EdsInt32 
     BodyPtr body = call.Camera(camera, error, true);
     if (!body)
         return call.Done(error);
-    return call.Done(RunCommand(call.state, body, command, parameter));
+    EdsError result = RunCommand(call.state, body, command, parameter);
+    if (result == kEdsErr_OK && call.state.transferBeforeShotReturns && ShotPending(*body)) {
+        // The body's transfer request overtakes the command's return.
+        DeliverShotNow(call.state, body);
+        call.state.events.WaitUntilDelivered(call.state, call.lock);
+    }
+    return call.Done(result);
 }
 
 EdsError EdsSendStatusCommand(EdsCameraRef camera, EdsCameraStatusCommand command, EdsInt32 parameter)

@@ -52,12 +52,17 @@ void Reset()
 {
     SdkState& state = State();
     Lock lock(state.mutex);
+    state.downloadsHeld = false;          // a held download must finish for the event thread to end
+    state.downloadLatch.notify_all();
     StopEverything(state, lock);
     state.log.Clear();
     state.faults.Clear();
     state.clock.UseReal();
     state.pictureMaker = nullptr;
     state.shotDelayMs = 250;
+    state.downloadsHeld = false;
+    state.downloadLatch.notify_all();
+    state.transferBeforeShotReturns = false;
     state.setupDone = true;
 }
 
@@ -72,6 +77,17 @@ void UseCameraSetup(const char* value)
     for (const std::string& name : setup.productNames)
         AttachBody(state, name);
     state.setupDone = true;
+}
+
+void UseEnvironmentSetup()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    for (const BodyPtr& body : state.bodies)
+        body->attached = false;
+    state.bodies.clear();
+    state.setupDone = false;
+    EnsureSetup(state);
 }
 
 bool AttachCamera(const std::string& productName)
@@ -280,6 +296,28 @@ void SetShotDelay(int64_t milliseconds)
     SdkState& state = State();
     Lock lock(state.mutex);
     state.shotDelayMs = std::max<int64_t>(0, milliseconds);
+}
+
+void HoldDownloadsHalfway(bool hold)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.downloadsHeld = hold;
+    state.downloadLatch.notify_all();
+}
+
+int DownloadsWaiting()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    return state.downloadsWaiting;
+}
+
+void SetTransferBeforeShotReturns(bool on)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.transferBeforeShotReturns = on;
 }
 
 bool SwitchOn(const std::string& camera)

@@ -78,6 +78,17 @@ EdsError EdsDownload(EdsDirectoryItemRef item, EdsUInt64 size, EdsStreamRef stre
                 return call.Done(written);
             done = until;
         }
+        if (step == steps / 2 && call.state.downloadsHeld) {
+            ++call.state.downloadsWaiting;
+            call.state.downloadLatch.notify_all();
+            call.state.downloadLatch.wait(call.lock, [&] { return !call.state.downloadsHeld; });
+            --call.state.downloadsWaiting;
+            target = call.state.objects.Find(stream, ObjectKind::Stream, error);
+            if (!target)
+                return call.Done(error);
+            if (!body->attached || body->shutDown)
+                return call.Done(kEdsErr_DeviceNotFound);
+        }
         EdsProgressCallback progress = target->progress;
         void* context = target->progressContext;
         bool report = progress && (target->progressOption == kEdsProgressOption_Periodically ||

@@ -7,6 +7,17 @@
 
 namespace sdksim {
 
+namespace {
+
+thread_local bool t_dispatching = false;
+
+}  // namespace
+
+bool EventDispatcher::OnDispatchThread()
+{
+    return t_dispatching;
+}
+
 void EventDispatcher::Queue(PendingEvent event)
 {
     m_queue.push_back(std::move(event));
@@ -14,11 +25,20 @@ void EventDispatcher::Queue(PendingEvent event)
     m_wake.notify_all();
 }
 
-void EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles)
+uint64_t EventDispatcher::After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles)
 {
-    m_timers.push_back(Timer{dueMs, m_timerOrder++, settles, std::move(action)});
+    uint64_t timer = m_timerOrder++;
+    m_timers.push_back(Timer{dueMs, timer, settles, std::move(action)});
     EnsureThread();
     m_wake.notify_all();
+    return timer;
+}
+
+void EventDispatcher::Cancel(uint64_t timer)
+{
+    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.order == timer; }),
+                   m_timers.end());
+    m_progress.notify_all();
 }
 
 void EventDispatcher::RunDueTimers(SdkState& state)
@@ -100,8 +120,8 @@ void EventDispatcher::EnsureThread()
     if (m_thread.joinable())
         return;
     m_stop = false;
-    m_thread = std::thread([this] { Run(); });
-    m_threadId = m_thread.get_id();
+    uint64_t generation = ++m_generation;
+    m_thread = std::thread([this, generation] { Run(generation); });
 }
 
 void EventDispatcher::Stop(SdkState& state, Lock& lock)
@@ -119,20 +139,21 @@ void EventDispatcher::Stop(SdkState& state, Lock& lock)
     m_progress.notify_all();
     if (OnDispatchThread()) {
         m_thread.detach();      // asked from a handler: the thread ends after it
+        ++m_generation;
         return;
     }
     std::thread thread = std::move(m_thread);
     lock.unlock();
     thread.join();
     lock.lock();
-    m_threadId = std::thread::id();
 }
 
-void EventDispatcher::Run()
+void EventDispatcher::Run(uint64_t generation)
 {
+    t_dispatching = true;
     SdkState& state = State();
     Lock lock(state.mutex);
-    while (!m_stop) {
+    while (!m_stop && generation == m_generation) {
         if (!state.clock.Simulated())
             RunDueTimers(state);
         if (MayDeliver()) {
@@ -193,6 +214,8 @@ void EventDispatcher::DeliverOne(SdkState& state, Lock& lock)
     lock.lock();
     if (!handled && event.item)
         state.objects.Release(event.item);     // nobody took the item
+    if (m_delivered.size() >= 2 * kDeliveredKept)
+        m_delivered.erase(m_delivered.begin(), m_delivered.begin() + long(kDeliveredKept));
     m_delivered.push_back(DeliveredEvent{body->ProductName(), event.kind, event.event, event.property,
                                          event.parameter, handled});
     m_running = false;

@@ -53,7 +53,8 @@ public:
     // A timed action, run with the lock held when the clock reaches it.
     // Waiting for "all delivered" on the computer's clock also waits for
     // settling actions (a shot's files), not for open-ended ones (bulb ticks).
-    void After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
+    uint64_t After(int64_t dueMs, std::function<void(SdkState&)> action, bool settles = true);
+    void Cancel(uint64_t timer);
     void RunDueTimers(SdkState& state);
     size_t PendingTimers() const { return m_timers.size(); }
 
@@ -75,13 +76,15 @@ public:
     void Stop(SdkState& state, Lock& lock);
     void Wake() { m_wake.notify_all(); }
 
+    // The latest delivered events (the oldest are dropped past twice this).
+    static constexpr size_t kDeliveredKept = 100000;
     const std::vector<DeliveredEvent>& Delivered() const { return m_delivered; }
     void ClearDelivered() { m_delivered.clear(); }
-    bool OnDispatchThread() const { return std::this_thread::get_id() == m_threadId; }
+    static bool OnDispatchThread();
 
 private:
     void EnsureThread();
-    void Run();
+    void Run(uint64_t generation);
     void DeliverOne(SdkState& state, Lock& lock);
     bool MayDeliver() const;
 
@@ -98,9 +101,9 @@ private:
     const Body* m_runningBody = nullptr;
     EventKind m_runningKind = EventKind::State;
     bool m_stop = false;
+    uint64_t m_generation = 0;   // a thread let go from inside a handler ends when this moves on
 
     std::thread m_thread;
-    std::thread::id m_threadId;
     std::condition_variable m_wake;      // the dispatch thread waits here
     std::condition_variable m_progress;  // callers wait here
 };

@@ -11,6 +11,7 @@
 #include "sdk/SimClock.h"
 #include "sdk/SimulatedBody.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ struct SdkState {
     std::vector<LiveObject> leaksAtTerminate;
     PictureMaker pictureMaker;         // null: placeholder bytes
     int64_t shotDelayMs = 250;         // from the release to the files
+
+    // Downloads stop half-way while held, until the test lets them go.
+    bool downloadsHeld = false;
+    int downloadsWaiting = 0;
+    std::condition_variable downloadLatch;
+    // A shot command returns only after its transfer requests were handled.
+    bool transferBeforeShotReturns = false;
 };
 
 // Lives for the whole process (never destroyed, so no thread outlives it).

@@ -32,6 +32,8 @@ EdsError EdsTerminateSDK(void)
     if (EdsError fault = call.Fault())
         return call.Done(fault);
     SdkState& state = call.state;
+    state.downloadsHeld = false;          // a held download must finish for the event thread to end
+    state.downloadLatch.notify_all();
     state.events.Stop(state, call.lock);
     for (const BodyPtr& body : state.bodies) {
         body->sessionOpen = false;

@@ -68,6 +68,8 @@ public:
 
     // Shooting.
     bool shotUnderWay = false;          // between the release and the files
+    uint64_t shotNumber = 0;            // tells a shot's timer from a later shot's
+    uint64_t shotTimer = 0;
     bool shutterFullyPressed = false;
     bool bulbExposing = false;
     bool bulbByShutterButton = false;

@@ -3,6 +3,16 @@
 // events and faults, step the clock, read the call log and check references.
 // Bodies are named by product name ("Canon EOS 7D"); with two bodies of one
 // name the first attached is meant.
+//
+// A test typically does:
+//   sdksim::Reset();                          // nothing attached, env not read
+//   sdksim::SetDeterministicEvents(true);     // events wait for DeliverEvents()
+//   sdksim::UseSimulatedClock(1267800000);    // shots and bulb ticks on AdvanceClock()
+//   sdksim::AttachCamera("Canon EOS 40D");
+//   ... EdsInitializeSDK(), connect, act ...
+//   sdksim::AdvanceClock(1000); sdksim::DeliverEvents();
+//   EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_SaveTo, 0, 4, 1}), 1u);
+//   EXPECT_TRUE(sdksim::LiveObjects().empty());
 #ifndef VARLEN_SDK_SIMULATEDCAMERA_H
 #define VARLEN_SDK_SIMULATEDCAMERA_H
 
@@ -26,6 +36,9 @@ namespace sdksim {
 void Reset();
 // As if VARLEN_CAMERAS held `value` (null: unset): replaces the attached bodies.
 void UseCameraSetup(const char* value);
+// Replaces the attached bodies by those VARLEN_CAMERAS names now, as at the
+// program's start (a malformed set-up is reported on standard error).
+void UseEnvironmentSetup();
 // False when no profile has that product name (Kiss and Rebel names included).
 bool AttachCamera(const std::string& productName);
 // Unplugged: gone from the camera list, its calls fail, a session learns it
@@ -80,6 +93,13 @@ bool SetJpegBeforeRaw(const std::string& camera, bool jpegFirst);
 void SetPictureMaker(PictureMaker maker);
 // From the release (or the end of a bulb exposure) to the files.
 void SetShotDelay(int64_t milliseconds);
+// Downloads stop half-way while held (after their 50 % progress report is
+// due) until released; DownloadsWaiting tells how many wait there.
+void HoldDownloadsHalfway(bool hold);
+int DownloadsWaiting();
+// Shot commands return only after the body's transfer requests were
+// delivered, as when a body sends them before answering the command.
+void SetTransferBeforeShotReturns(bool on);
 // A body switched off by ShutDown comes back (a new session is needed).
 bool SwitchOn(const std::string& camera);
 

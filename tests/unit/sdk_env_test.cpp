@@ -4,6 +4,7 @@
 #include "sdk/EnvSetup.h"
 #include "sdk/SimulatedCamera.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ TEST(SdkEnvSetup, TestsReplaceTheEnvironmentsCameras)
     sdksim::UseCameraSetup("none");
     EXPECT_TRUE(sdksim::AttachedCameras().empty());
     sdksim::UseCameraSetup(nullptr);
+    EXPECT_EQ(sdksim::AttachedCameras(), (Names{"Canon EOS 5D Mark II"}));
+    sdksim::Reset();
+}
+
+TEST(SdkEnvSetup, MalformedEnvironmentIsReportedOnceAndIgnored)
+{
+    sdksim::Reset();
+    ::setenv("VARLEN_CAMERAS", "Canon EOS 7D;;garbage", 1);
+    ::testing::internal::CaptureStderr();
+    sdksim::UseEnvironmentSetup();
+    ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
+    EdsCameraListRef list = nullptr;
+    ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
+    EdsRelease(list);
+    ASSERT_EQ(EdsTerminateSDK(), kEdsErr_OK);
+    ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("VARLEN_CAMERAS"), errors.rfind("VARLEN_CAMERAS"));
+    EXPECT_NE(errors.find("VARLEN_CAMERAS"), std::string::npos);
+    EXPECT_EQ(sdksim::AttachedCameras(), (Names{"Canon EOS 5D Mark II"}));
+
+    ::setenv("VARLEN_CAMERAS", "Canon EOS 7D;Canon EOS 50D", 1);
+    sdksim::UseEnvironmentSetup();
+    EXPECT_EQ(sdksim::AttachedCameras(), (Names{"Canon EOS 7D", "Canon EOS 50D"}));
+    ::unsetenv("VARLEN_CAMERAS");
+    sdksim::UseEnvironmentSetup();
     EXPECT_EQ(sdksim::AttachedCameras(), (Names{"Canon EOS 5D Mark II"}));
     sdksim::Reset();
 }

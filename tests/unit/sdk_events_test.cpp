@@ -298,6 +298,46 @@ TEST_F(SdkEvents, ShotToTheComputerSendsOneTransferPerFileInTheChosenOrder)
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 
+TEST_F(SdkEvents, HeldDownloadStopsHalfWayUntilLetGo)
+{
+    Open("Canon EOS 5D Mark II", false);
+    ASSERT_EQ(Write(kEdsPropID_SaveTo, kEdsSaveTo_Host), kEdsErr_OK);
+    sdksim::SetShotDelay(0);
+    sdksim::HoldDownloadsHalfway(true);
+    ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Completely), kEdsErr_OK);
+    ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
+    while (sdksim::DownloadsWaiting() == 0)
+        std::this_thread::yield();
+    {
+        std::lock_guard<std::mutex> lock(m_recorder.mutex);
+        EXPECT_EQ(m_recorder.progress, (std::vector<uint32_t>{0, 25}));
+    }
+    // The SDK answers other calls while the download waits.
+    uint32_t tv = 0;
+    EXPECT_EQ(EdsGetPropertyData(m_camera, kEdsPropID_Tv, 0, 4, &tv), kEdsErr_OK);
+    sdksim::HoldDownloadsHalfway(false);
+    sdksim::WaitUntilEventsDelivered();
+    EXPECT_EQ(m_recorder.progress, (std::vector<uint32_t>{0, 25, 50, 75, 100}));
+    Close();
+}
+
+TEST_F(SdkEvents, TransferRequestCanOvertakeTheShotCommand)
+{
+    Open("Canon EOS 20D", false);
+    ASSERT_EQ(Write(kEdsPropID_SaveTo, kEdsSaveTo_Host), kEdsErr_OK);
+    sdksim::WaitUntilEventsDelivered();
+    m_recorder.seen.clear();
+    sdksim::SetTransferBeforeShotReturns(true);
+    ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_TakePicture, 0), kEdsErr_OK);
+    std::vector<SeenEvent> seen = Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].event, kEdsObjectEvent_DirItemRequestTransfer);
+    EXPECT_EQ(seen[0].fileName, "IMG_0001.JPG");
+    sdksim::WaitUntilEventsDelivered();
+    EXPECT_EQ(Seen().size(), 1u);
+    Close();
+}
+
 TEST_F(SdkEvents, ShotToTheCardIsReportedAsThatBodyReportsIt)
 {
     struct Case { const char* body; std::vector<uint32_t> events; };
