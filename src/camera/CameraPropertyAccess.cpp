@@ -1,5 +1,5 @@
 // The property operations the settings panel relies on: descriptions of
-// allowed values, the image-quality coding and the mirror lock-up query.
+// allowed values and the image-quality coding.
 #include "camera/Camera.h"
 
 #include "sdk/CameraSdk.h"
@@ -129,17 +129,4 @@ bool CCamera::SetImageFormatAttribute(uint32_t quality, uint32_t size)
         break;
     }
     return SetProperty(kEdsPropID_ImageQuality, coded);
-}
-
-// ---- Mirror lock-up ----
-
-bool CCamera::MLU()
-{
-    if (m_is350D || m_is400D)
-        return CFn(0, 7) != 0;
-    if (LiveViewModels())
-        return CFn(3, 15) != 0;
-    if (m_is300D)
-        return false;
-    return CFn(0, 12) != 0;
 }
