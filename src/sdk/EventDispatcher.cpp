@@ -20,6 +20,7 @@ bool EventDispatcher::OnDispatchThread()
 
 void EventDispatcher::Queue(PendingEvent event)
 {
+    event.fromLiveBody = event.body->attached && !event.body->shutDown;
     m_queue.push_back(std::move(event));
     EnsureThread();
     m_wake.notify_all();
@@ -182,9 +183,10 @@ void EventDispatcher::DeliverOne(SdkState& state, Lock& lock)
         --m_allowance;
 
     Body* body = event.body.get();
-    // A body that went away still tells of its own shut-down, and nothing after it.
+    // A body that went away still tells of its own shut-down and of what came
+    // before it, and nothing after it.
     bool farewell = event.kind == EventKind::State && event.event == kEdsStateEvent_Shutdown;
-    bool reachable = body->cameraObject && ((body->attached && !body->shutDown) || farewell);
+    bool reachable = body->cameraObject && (event.fromLiveBody || farewell);
     const EventHandlers handlers = reachable ? body->handlers : EventHandlers();
     bool handled = false;
     m_running = true;

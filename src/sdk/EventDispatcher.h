@@ -33,6 +33,7 @@ struct PendingEvent {
     uint32_t property = 0;      // property events
     uint32_t parameter = 0;     // property and state events
     EdsBaseRef item = nullptr;  // object events: one counted reference, for the receiver
+    bool fromLiveBody = true;   // queued while the body was attached and on
 };
 
 struct DeliveredEvent {

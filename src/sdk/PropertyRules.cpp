@@ -116,6 +116,14 @@ void ChangeOnBody(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt
     }
     if (value.bytes == bytes)
         return;
+    // A setting the body offers one value of (the mode dial) offers the new one.
+    if (value.described && value.allowed.size() == 1 && value.bytes.size() == 4 && bytes.size() == 4) {
+        int32_t previous, next;
+        std::memcpy(&previous, value.bytes.data(), 4);
+        std::memcpy(&next, bytes.data(), 4);
+        if (value.allowed[0] == previous)
+            value.allowed[0] = next;
+    }
     value.bytes = std::move(bytes);
     QueuePropertyChanged(state, body, id, parameter);
 }

@@ -121,7 +121,10 @@ void SendPropertyEvent(const std::string& camera, EdsPropertyEvent event, EdsPro
 void SendStateEvent(const std::string& camera, EdsStateEvent event, EdsUInt32 parameter = 0);
 // Switched off with a reason: the shut-down event, then every call fails.
 void ShutDown(const std::string& camera, EdsUInt32 reason = 0);
-void AnnounceShutDownSoon(const std::string& camera);
+// The shut-down-soon event; with `shutDownAfterMs` >= 0 the body then shuts
+// down (reason 0) that long after, unless the program extends the timer
+// (command 1) in between.
+void AnnounceShutDownSoon(const std::string& camera, int64_t shutDownAfterMs = -1);
 void CaptureError(const std::string& camera, EdsUInt32 code);
 // Deterministic mode: events wait until DeliverEvents; off: delivered at once.
 void SetDeterministicEvents(bool on);

@@ -433,6 +433,27 @@ TEST_F(SdkEvents, ShutDownTellsTheReasonAndEveryLaterCallFails)
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 
+TEST_F(SdkEvents, ShutDownSoonShutsTheBodyDownUnlessTheTimerIsExtended)
+{
+    Open("Canon EOS 30D", true);
+    sdksim::UseSimulatedClock(1267800000);
+    sdksim::AnnounceShutDownSoon(m_name, 5000);
+    sdksim::DeliverEvents();
+    ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_ExtendShutDownTimer, 0), kEdsErr_OK);
+    sdksim::AdvanceClock(6000);
+    EXPECT_FALSE(sdksim::Status(m_name).shutDown);
+    sdksim::AnnounceShutDownSoon(m_name, 5000);
+    sdksim::AdvanceClock(6000);
+    sdksim::DeliverEvents();
+    EXPECT_TRUE(sdksim::Status(m_name).shutDown);
+    std::vector<SeenEvent> seen = Seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].event, kEdsStateEvent_WillSoonShutDown);
+    EXPECT_EQ(seen[1].event, kEdsStateEvent_WillSoonShutDown);
+    EXPECT_EQ(seen[2].event, kEdsStateEvent_Shutdown);
+    Close();
+}
+
 TEST_F(SdkEvents, ItemsNobodyTakesAndItemsQueuedAtTerminateAreReleased)
 {
     Open("Canon EOS 500D", true);

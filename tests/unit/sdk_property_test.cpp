@@ -212,6 +212,16 @@ TEST_F(SdkProperties, DescriptionListsTheAllowedValues)
     EXPECT_EQ(sdksim::DeliveredEvents()[0].event, kEdsPropertyEvent_PropertyDescChanged);
 }
 
+TEST_F(SdkProperties, ModeDialTurnedOnTheBodyOffersTheNewModeOnly)
+{
+    uint32_t mode = 1;
+    EXPECT_EQ(Write(kEdsPropID_AEMode, mode), kEdsErr_PropertyValueRefused);
+    ASSERT_TRUE(sdksim::SetValue(m_name, kEdsPropID_AEMode, 4));
+    EXPECT_EQ(sdksim::AllowedValues(m_name, kEdsPropID_AEMode), (std::vector<int32_t>{4}));
+    ASSERT_EQ(ReadUInt32(kEdsPropID_AEMode, mode), kEdsErr_OK);
+    EXPECT_EQ(mode, 4u);
+}
+
 TEST_F(SdkProperties, WhiteBalanceShiftIsATwoElementArray)
 {
     int32_t shift[2] = {3, -2};

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "sdk/CameraSdk.h"
+#include "sdk/SimulatedCamera.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Collects the names of the files the body offers for transfer.
+EdsError CollectTransfers(EdsObjectEvent event, EdsBaseRef item, void* context)
+{
+    auto* names = static_cast<std::vector<std::string>*>(context);
+    EdsDirectoryItemInfo info;
+    if (event == kEdsObjectEvent_DirItemRequestTransfer && EdsGetDirectoryItemInfo(item, &info) == kEdsErr_OK)
+        names->push_back(info.szFileName);
+    EdsRelease(item);
+    return kEdsErr_OK;
+}
+
+class SdkShots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sdksim::Reset();
+        sdksim::SetDeterministicEvents(true);
+        sdksim::UseSimulatedClock(1267800000);
+    }
+    void TearDown() override
+    {
+        Disconnect();
+        sdksim::Reset();
+    }
+
+    void Connect(const std::string& productName)
+    {
+        m_name = productName;
+        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
+        EdsCameraListRef list = nullptr;
+        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
+        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
+        EdsRelease(list);
+        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
+        ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, CollectTransfers, &m_files), kEdsErr_OK);
+        uint32_t host = kEdsSaveTo_Host;
+        ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_SaveTo, 0, 4, &host), kEdsErr_OK);
+    }
+    void Disconnect()
+    {
+        if (!m_camera)
+            return;
+        EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
+        EdsCloseSession(m_camera);
+        EdsRelease(m_camera);
+        EdsTerminateSDK();
+        m_camera = nullptr;
+    }
+    EdsError Command(EdsCameraCommand command, EdsInt32 parameter = 0)
+    {
+        return EdsSendCommand(m_camera, command, parameter);
+    }
+    std::vector<std::string> Files()
+    {
+        sdksim::AdvanceClock(1000);
+        sdksim::DeliverEvents();
+        return m_files;
+    }
+
+    std::string m_name;
+    EdsCameraRef m_camera = nullptr;
+    std::vector<std::string> m_files;
+};
+
+TEST_F(SdkShots, FileCounterSurvivesReconnectionAndAdobeRgbNamesTheFilesWithAnUnderscore)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 40D"));
+    Connect("Canon EOS 40D");
+    ASSERT_EQ(Command(kEdsCameraCommand_TakePicture), kEdsErr_OK);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"IMG_0001.JPG"}));
+    Disconnect();
+    ASSERT_TRUE(sdksim::SetValue("Canon EOS 40D", kEdsPropID_ColorSpace, 2));
+    ASSERT_TRUE(sdksim::SetValue("Canon EOS 40D", kEdsPropID_ImageQuality, 0x00640000));   // RAW alone
+    Connect("Canon EOS 40D");
+    ASSERT_EQ(Command(kEdsCameraCommand_TakePicture), kEdsErr_OK);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"IMG_0001.JPG", "_MG_0002.CR2"}));
+    EXPECT_EQ(sdksim::Status("Canon EOS 40D").fileCounter, 2);
+}
+
+TEST_F(SdkShots, ShutterButtonFullPressAndReleaseTakesThePicture)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    Connect("Canon EOS 5D Mark II");
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Halfway), kEdsErr_OK);
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
+    EXPECT_TRUE(Files().empty());
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Completely_NonAF), kEdsErr_OK);
+    EXPECT_TRUE(Files().empty());
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
+    EXPECT_EQ(Files().size(), 1u);
+    EXPECT_EQ(Command(kEdsCameraCommand_PressShutterButton, 2), kEdsErr_ParameterInvalid);
+}
+
+TEST_F(SdkShots, BulbByShutterButtonOnTheNewerBodies)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 7D"));
+    ASSERT_TRUE(sdksim::SetValue("Canon EOS 7D", kEdsPropID_Tv, 0x0C));
+    Connect("Canon EOS 7D");
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Completely), kEdsErr_OK);
+    sdksim::AdvanceClock(2500);
+    EXPECT_TRUE(sdksim::Status(m_name).bulbExposing);
+    EXPECT_EQ(Command(kEdsCameraCommand_TakePicture), kEdsErr_DeviceBusy);
+    ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
+    EXPECT_FALSE(sdksim::Status(m_name).bulbExposing);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"IMG_0001.CR2", "IMG_0001.JPG"}));
+    size_t ticks = 0;
+    for (const sdksim::DeliveredEvent& event : sdksim::DeliveredEvents())
+        ticks += event.event == kEdsStateEvent_BulbExposureTime;
+    EXPECT_EQ(ticks, 2u);
+}
+
+TEST_F(SdkShots, PhotographersOwnShotAndTheFilesBytesFromThePictureMaker)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 20D"));
+    std::vector<sdksim::ShotFile> made;
+    sdksim::SetPictureMaker([&](const sdksim::ShotFile& file) {
+        made.push_back(file);
+        return std::vector<uint8_t>(1000, 0x42);
+    });
+    Connect("Canon EOS 20D");
+    ASSERT_TRUE(sdksim::ShootOnBody(m_name));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"IMG_0001.JPG"}));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].productName, "Canon EOS 20D");
+    EXPECT_EQ(made[0].width, 3504);
+    EXPECT_EQ(made[0].iso, 0x48u);
+    EXPECT_EQ(made[0].clock.year, 2010u);
+    EXPECT_FALSE(made[0].raw);
+}
+
+TEST_F(SdkShots, LensDriveAndLiveViewAutofocusNeedLiveViewOnTheComputer)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 50D"));
+    Connect("Canon EOS 50D");
+    EXPECT_EQ(Command(kEdsCameraCommand_DriveLensEvf, kEdsEvfDriveLens_Near2), kEdsErr_CommandUnavailable);
+    uint32_t mode = 1, output = kEdsEvfOutputDevice_PC;
+    ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_Evf_Mode, 0, 4, &mode), kEdsErr_OK);
+    ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_Evf_OutputDevice, 0, 4, &output), kEdsErr_OK);
+    EXPECT_EQ(Command(kEdsCameraCommand_DriveLensEvf, kEdsEvfDriveLens_Near2), kEdsErr_OK);
+    EXPECT_EQ(Command(kEdsCameraCommand_DriveLensEvf, kEdsEvfDriveLens_Far1), kEdsErr_OK);
+    EXPECT_EQ(Command(kEdsCameraCommand_DriveLensEvf, 4), kEdsErr_ParameterInvalid);
+    EXPECT_EQ(sdksim::Status(m_name).lensFocusPosition, -4);
+    EXPECT_EQ(Command(kEdsCameraCommand_DoEvfAf, 1), kEdsErr_OK);
+    EXPECT_TRUE(sdksim::Status(m_name).evfAfRunning);
+    EXPECT_EQ(Command(kEdsCameraCommand_DoEvfAf, 0), kEdsErr_OK);
+    EXPECT_FALSE(sdksim::Status(m_name).evfAfRunning);
+}
+
+}  // namespace
