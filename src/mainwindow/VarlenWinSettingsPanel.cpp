@@ -88,7 +88,8 @@ void RefreshExposureMode(VarlenWin& win, CCamera& camera)
     win.m_avChoice->Enable(rule.avEnabled);
     win.m_exposureCompChoice->Enable(rule.compensationEnabled);
     win.m_isoChoice->Enable(win.m_creativeZone);
-    win.m_pictureStyleChoice->Enable(win.m_creativeZone);
+    // A body without picture styles keeps its empty choice disabled.
+    win.m_pictureStyleChoice->Enable(win.m_creativeZone && HasPictureStyle(camera));
     win.m_meteringModeChoice->Enable(win.m_creativeZone);
     win.m_whiteBalanceChoice->Enable(win.m_creativeZone);
     // Judged on the items the flash section left last time: it runs later.
