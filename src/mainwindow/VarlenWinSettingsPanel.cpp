@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -204,7 +205,7 @@ void RefreshDriveMode(VarlenWin& win, CCamera& camera)
     {
         // Continuous shooting the list lacks takes the first item's place.
         choice->Delete(0);
-        choice->Insert(LabelFor(1, Table(Eos450D_Drive_Mode)), 0, reinterpret_cast<void*>(uintptr_t(1)));
+        InsertItem(choice, 0, LabelFor(1, Table(Eos450D_Drive_Mode)), 1);
         choice->SetSelection(0);
     }
 }
