@@ -57,7 +57,7 @@ BodyProfile Eos5DMarkII()
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x28, 0x58)},
             {kEdsPropID_ISOSpeed,             0x48,       Join(Join({0, 0x40}, ThirdStops(0x48, 0x78)), {0x80, 0x88})},
             {kEdsPropID_MeteringMode,         3,          kMetering},
-            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11}},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
             {kEdsPropID_AFMode,               0,          kAfModes},
             {kEdsPropID_WhiteBalance,         0,          kWhiteBalances},
             {kEdsPropID_ColorTemperature,     5200,       Range(2500, 10000, 100)},
