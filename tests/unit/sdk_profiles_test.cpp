@@ -260,6 +260,8 @@ TEST_F(SdkProfilesThroughTheCamera, BatteryClockOwnerAndCustomFunctionsAnswer)
             EXPECT_EQ(sdksim::CallsTo("EdsGetPropertyData", {kEdsPropID_CFn, mirrorLockup}).at(0).result, kEdsErr_OK)
                 << name;
         }
+        // Every body but the 300D tells its button assignment through them.
+        EXPECT_EQ(ButtonAssignmentLabels(camera).shutter.empty(), camera.m_is300D) << name;
     }
     Connect("Canon EOS 7D");
     EXPECT_EQ(m_camera->m_buttonFunction1, "Metering + AF start");  // read from its button-assignment array
