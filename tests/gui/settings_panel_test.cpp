@@ -195,6 +195,47 @@ TEST_F(SettingsPanelTest, ModeNameFollowsTheModeDial)
     EXPECT_FALSE(m_window->m_whiteBalanceChoice->IsEnabled());
 }
 
+TEST_F(SettingsPanelTest, ModeChangeLeavesABodyWithoutPictureStylesDisabled)
+{
+    OpenConnected("Canon EOS 20D");
+    EXPECT_FALSE(m_window->m_pictureStyleChoice->IsEnabled());
+    ChangeOnBody(kEdsPropID_AEMode, 2);
+    EXPECT_EQ(m_window->m_modeNameText->GetLabel(), "Av");
+    EXPECT_TRUE(m_window->m_isoChoice->IsEnabled());
+    EXPECT_FALSE(m_window->m_pictureStyleChoice->IsEnabled());
+    EXPECT_TRUE(m_window->m_pictureStyleChoice->IsEmpty());
+}
+
+TEST_F(SettingsPanelTest, MirrorLockupShowsItsStatusLine)
+{
+    struct Case
+    {
+        const char* product;
+        EdsInt32 parameter;  // where the body keeps mirror lock-up
+        uint32_t value;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Canon EOS 20D", 12, 1, "Mirror lockup: ENABLED"},
+        {"Canon EOS 5D Mark II", 6 * 256 + 15, 1, "Mirror lockup: ENABLED"},
+        {"Canon EOS-1D Mark III", 6 * 256 + 15, 2, "Mirror lockup: Enable, down w. SET"},
+        {"Canon EOS-1D Mark III", 6 * 256 + 15, 3, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.product);
+        sdksim::Reset();
+        sdksim::SetDeterministicEvents(true);
+        OpenConnected(c.product);
+        EXPECT_FALSE(m_window->m_mirrorLockupText->IsShown());
+        ASSERT_TRUE(sdksim::SetValue(c.product, kEdsPropID_CFn, c.value, c.parameter));
+        m_window->UpdateSettings(kEdsPropID_CFn);
+        EXPECT_EQ(m_window->m_mirrorLockupText->GetLabel(), c.label);
+        EXPECT_EQ(m_window->m_mirrorLockupText->IsShown(), *c.label != 0);
+        CloseWindow();
+    }
+}
+
 TEST_F(SettingsPanelTest, BulbFlagFollowsModeAndShutterSpeed)
 {
     OpenConnected("Canon EOS 40D");  // Tv mode
