@@ -13,13 +13,15 @@ namespace {
 constexpr size_t kOwnerFieldSize = 32;
 
 // What the camera can hold of a name: ASCII only, each other character
-// becoming '_', cut to the field.
+// becoming '_', cut to the field; a NUL would end the name on the camera.
 wxString OwnerFieldText(const wxString& name)
 {
     wxString text;
     for (wxString::const_iterator it = name.begin(); it != name.end() && text.length() < kOwnerFieldSize - 1; ++it)
     {
         const wxUniChar ch = *it;
+        if (ch == '\0')
+            break;
         text += ch.GetValue() < 0x80 ? ch : wxUniChar('_');
     }
     return text;

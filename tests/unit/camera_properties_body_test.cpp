@@ -59,6 +59,7 @@ TEST_F(CameraBody, OwnerNameIsSentAsAThirtyTwoByteAsciiField)
         {"cut to 31", "Photographer with a very long name indeed", "Photographer with a very long n"},
         {"outside ASCII", wxString::FromUTF8("Jos\xC3\xA9 M\xC3\xBCller"), "Jos_ M_ller"},
         {"outside the BMP", wxString::FromUTF8("A\xF0\x9F\x93\xB7" "B"), "A_B"},
+        {"ends at a NUL", wxString("Ann\0Bee", 7), "Ann"},
         {"cut after conversion", wxString::FromUTF8(std::string(30, 'y') + "\xC3\xA9\xC3\xA9"), std::string(30, 'y') + "_"},
     };
     CCamera& camera = Connect("Canon EOS 40D");
