@@ -25,7 +25,8 @@ bool Done(EdsError result)
 
 // ---- Typed accessors ----
 // 32-bit values move exactly 4 bytes into fixed-width variables, whatever
-// size `long` has; the target is only written once the read succeeded.
+// size `long` has: a property of another size is refused rather than read
+// past the variable. The target is only written once the read succeeded.
 
 bool CCamera::GetProperty(uint32_t id, int32_t& value)
 {
@@ -33,7 +34,8 @@ bool CCamera::GetProperty(uint32_t id, int32_t& value)
         return false;
     EdsDataType type = 0;
     EdsUInt32 size = 0;
-    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_Int32)
+    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_Int32 ||
+        size != sizeof(int32_t))
         return false;
     int32_t read = 0;
     if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
@@ -48,7 +50,8 @@ bool CCamera::GetProperty(uint32_t id, uint32_t& value)
         return false;
     EdsDataType type = 0;
     EdsUInt32 size = 0;
-    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_UInt32)
+    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_UInt32 ||
+        size != sizeof(uint32_t))
         return false;
     uint32_t read = 0;
     if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
@@ -205,7 +208,10 @@ namespace {
 // Rows of the table filled by each function block of the live-view bodies.
 const int kBlockRow[9] = {0, 1, 2, 2, 2, 3, 3, 4, 4};
 
-// The 7D's button assignment, block 7 entry 12: elements 1 and 3 of its array.
+// The 7D's button assignment, block 7 entry 12: elements 1 and 3 of its
+// array. A larger size than this is no button assignment: not read.
+const EdsUInt32 kMaxButtonAssignmentSize = 1024;
+
 const char* const kButtonFunction1[] = {"Metering + AF start", "Metering start", "AE lock"};
 const char* const kButtonFunction2[] = {"Metering + AF start", "AE lock", "AF stop", "FE lock", "disabled"};
 
@@ -254,7 +260,7 @@ void CCamera::ReadButtonAssignment(int32_t parameter)
     EdsDataType type = 0;
     EdsUInt32 size = 0;
     if (!Done(EdsGetPropertySize(m_camera, kEdsPropID_CFn, parameter, &type, &size)) ||
-        type != kEdsDataType_UInt32 || size == 0 || size > 4096)
+        type != kEdsDataType_UInt32 || size == 0 || size > kMaxButtonAssignmentSize)
         return;
     std::vector<uint32_t> values((size + 3) / 4, 0);
     if (!Done(EdsGetPropertyData(m_camera, kEdsPropID_CFn, parameter, size, values.data())))

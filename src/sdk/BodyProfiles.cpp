@@ -31,17 +31,14 @@ const OtherName kOtherNames[] = {
     {"Canon EOS-1Ds Mark III",       "Canon EOS-1D Mark III",  "512345",     5616, 3744},
     {"Canon EOS DIGITAL REBEL XTi",  "Canon EOS 400D DIGITAL", "1320512345", 3888, 2592},
     {"Canon EOS Kiss Digital X",     "Canon EOS 400D DIGITAL", "1320598765", 3888, 2592},
-    {"Canon EOS 350D DIGITAL",       "Canon EOS 400D DIGITAL", "0560112345", 3456, 2304},
-    {"Canon EOS DIGITAL REBEL XT",   "Canon EOS 400D DIGITAL", "0560512345", 3456, 2304},
-    {"Canon EOS Kiss Digital N",     "Canon EOS 400D DIGITAL", "0560598765", 3456, 2304},
+    {"Canon EOS DIGITAL REBEL XT",   "Canon EOS 350D DIGITAL", "0560512345", 3456, 2304},
+    {"Canon EOS Kiss Digital N",     "Canon EOS 350D DIGITAL", "0560598765", 3456, 2304},
     {"Canon EOS DIGITAL REBEL",      "Canon EOS 300D DIGITAL", "0330512345", 3072, 2048},
     {"Canon EOS Kiss Digital",       "Canon EOS 300D DIGITAL", "0330598765", 3072, 2048},
     {"Canon EOS 10D",                "Canon EOS 20D",          "0210112345", 3072, 2048},
-    {"Canon EOS 5D",                 "Canon EOS 30D",          "0820112345", 4368, 2912},
     {"Canon EOS-1D Mark II N",       "Canon EOS-1D Mark II",   "312345",     3504, 2336},
     {"Canon EOS-1Ds Mark II",        "Canon EOS-1D Mark II",   "212345",     4992, 3328},
-    {"Canon EOS-1D",                 "Canon EOS-1D Mark II",   "112345",     2464, 1648},
-    {"Canon EOS-1Ds",                "Canon EOS-1D Mark II",   "012345",     4064, 2704},
+    {"Canon EOS-1Ds",                "Canon EOS-1D",           "012345",     4064, 2704},
 };
 
 std::vector<BodyProfile> BuildAll()

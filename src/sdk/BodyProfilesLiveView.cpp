@@ -2,6 +2,7 @@
 // functions in blocks (block 1 exposure, 2-4 image, 5-6 AF and drive with
 // mirror lock-up at 6/15, 7-8 operation).
 #include "sdk/BodyProfileData.h"
+#include "sdk/BodyProfileQualities.h"
 #include "sdk/ValueLists.h"
 
 namespace sdksim {
@@ -16,6 +17,17 @@ const std::vector<uint32_t> kAfModes = {0, 1, 2};
 const std::vector<uint32_t> kColourSpaces = {1, 2};
 const std::vector<uint32_t> kSaveTo = {1, 2, 3};
 const std::vector<uint32_t> kCreativeModes = {0, 1, 2, 3, 4};
+
+// Every live-view body speaks the newer protocol.
+uint32_t Quality(uint32_t sizeQualityCode)
+{
+    return ImageQualityValue(Protocol::Newer, sizeQualityCode);
+}
+
+std::vector<uint32_t> Qualities(const std::vector<uint32_t>& sizeQualityCodes)
+{
+    return ImageQualityValues(Protocol::Newer, sizeQualityCodes);
+}
 
 // Live-view properties every one of these bodies has: output off, live view
 // not yet enabled, quick-mode AF, no depth-of-field preview, whole view.
@@ -39,13 +51,13 @@ BodyProfile Eos5DMarkII()
         true, true, 5616, 3744,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0, 1, 2}, kRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos50DFamilyQualities())},
             {kEdsPropID_AEMode,               2,          {2}},
             {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x28, 0x58)},
             {kEdsPropID_ISOSpeed,             0x48,       Join(Join({0, 0x40}, ThirdStops(0x48, 0x78)), {0x80, 0x88})},
             {kEdsPropID_MeteringMode,         3,          kMetering},
-            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11}},
+            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10}},
             {kEdsPropID_AFMode,               0,          kAfModes},
             {kEdsPropID_WhiteBalance,         0,          kWhiteBalances},
             {kEdsPropID_ColorTemperature,     5200,       Range(2500, 10000, 100)},
@@ -72,7 +84,7 @@ BodyProfile Eos7D()
         true, true, 5184, 3456,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00640013, Join(RawQualities({0, 1, 2}, kRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x304),   Qualities(Eos50DFamilyQualities())},
             {kEdsPropID_AEMode,               3,          {3}},
             {kEdsPropID_Tv,                   0x78,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x38,       ThirdStops(0x25, 0x50)},
@@ -108,7 +120,7 @@ BodyProfile Eos50D()
         true, true, 4752, 3168,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0, 1, 2}, kRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos50DFamilyQualities())},
             {kEdsPropID_AEMode,               0,          {0}},
             {kEdsPropID_Tv,                   0x70,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
@@ -141,7 +153,7 @@ BodyProfile Eos40D()
         true, false, 3888, 2592,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0, 2}, kRaw, {0, 1, 2}), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos40DQualities())},
             {kEdsPropID_AEMode,               1,          {1}},
             {kEdsPropID_Tv,                   0x60,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x28, 0x58)},
@@ -176,7 +188,7 @@ BodyProfile Eos450D()
         true, false, 4272, 2848,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kRaw, {0}, false), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
             {kEdsPropID_AEMode,               2,          {2}},
             {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
@@ -207,7 +219,7 @@ BodyProfile Eos500D()
         true, true, 4752, 3168,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kRaw, {0}, false), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
             {kEdsPropID_AEMode,               0,          {0}},
             {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
@@ -239,7 +251,7 @@ BodyProfile Eos1000D()
         true, false, 3888, 2592,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0}, kRaw, {0}, false), JpegQualities({0, 1, 2}))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
             {kEdsPropID_AEMode,               2,          {2}},
             {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
@@ -270,7 +282,7 @@ BodyProfile Eos1DMarkIII()
         true, false, 3888, 2592,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0, 2}, kRaw, {0, 5, 6, 2}, false), JpegQualities({0, 5, 6, 2}, false))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos1D3Qualities())},
             {kEdsPropID_AEMode,               3,          kCreativeModes},
             {kEdsPropID_Tv,                   0x78,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,       ThirdStops(0x20, 0x50)},
@@ -304,7 +316,7 @@ BodyProfile Eos1DMarkIV()
         true, true, 4896, 3264,
         WithLiveView({
             {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         0x00130000, Join(RawQualities({0, 1, 2}, kRaw, {0, 5, 6, 2}, false), JpegQualities({0, 5, 6, 2}, false))},
+            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos1D4Qualities())},
             {kEdsPropID_AEMode,               2,          kCreativeModes},
             {kEdsPropID_Tv,                   0x80,       Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x20,       ThirdStops(0x20, 0x50)},

@@ -4,6 +4,8 @@
 #include "sdk/ControlHelpers.h"
 #include "sdk/PropertyRules.h"
 
+#include <algorithm>
+
 namespace sdksim {
 
 bool SetValue(const std::string& camera, EdsPropertyID id, uint32_t value, EdsInt32 parameter)
@@ -36,13 +38,14 @@ bool SetAllowedValues(const std::string& camera, EdsPropertyID id, const std::ve
     BodyPtr body = FindBody(state, camera);
     if (!body)
         return false;
+    // Announced only when the body offers something else than before.
+    const PropertyValue* before = body->Find(id, 0);
+    const bool same = before && before->described &&
+                      std::equal(before->allowed.begin(), before->allowed.end(), allowed.begin(), allowed.end(),
+                                 [](int32_t held, uint32_t asked) { return uint32_t(held) == asked; });
     body->SetAllowed(id, allowed);
-    PendingEvent event;
-    event.body = body;
-    event.kind = EventKind::Property;
-    event.event = kEdsPropertyEvent_PropertyDescChanged;
-    event.property = id;
-    state.events.Queue(std::move(event));
+    if (!same)
+        QueueAllowedValuesChanged(state, body, id);
     return true;
 }
 

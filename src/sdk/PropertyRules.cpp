@@ -101,6 +101,16 @@ EdsError ReadProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt3
     return kEdsErr_OK;
 }
 
+void QueueAllowedValuesChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id)
+{
+    PendingEvent event;
+    event.body = body;
+    event.kind = EventKind::Property;
+    event.event = kEdsPropertyEvent_PropertyDescChanged;
+    event.property = id;
+    state.events.Queue(std::move(event));
+}
+
 void ChangeOnBody(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter,
                   std::vector<uint8_t> bytes)
 {
@@ -116,16 +126,22 @@ void ChangeOnBody(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt
     }
     if (value.bytes == bytes)
         return;
-    // A setting the body offers one value of (the mode dial) offers the new one.
+    // A setting the body offers one value of (the mode dial) offers the new
+    // one, and says so after telling the new value.
+    bool offerChanged = false;
     if (value.described && value.allowed.size() == 1 && value.bytes.size() == 4 && bytes.size() == 4) {
         int32_t previous, next;
         std::memcpy(&previous, value.bytes.data(), 4);
         std::memcpy(&next, bytes.data(), 4);
-        if (value.allowed[0] == previous)
+        if (value.allowed[0] == previous) {
             value.allowed[0] = next;
+            offerChanged = true;
+        }
     }
     value.bytes = std::move(bytes);
     QueuePropertyChanged(state, body, id, parameter);
+    if (offerChanged)
+        QueueAllowedValuesChanged(state, body, id);
 }
 
 EdsError WriteProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt32 parameter,

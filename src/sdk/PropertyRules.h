@@ -25,6 +25,9 @@ EdsError WriteProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt
 void ChangeOnBody(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter,
                   std::vector<uint8_t> bytes);
 
+// Tells the program that the body now offers other values for `id`.
+void QueueAllowedValuesChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id);
+
 // The body's own clock as a time record, and set from one.
 EdsTime BodyClock(const SdkState& state, const Body& body);
 bool SetBodyClock(const SdkState& state, Body& body, const EdsTime& time);

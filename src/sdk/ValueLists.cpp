@@ -37,42 +37,6 @@ std::vector<uint32_t> Join(std::vector<uint32_t> first, const std::vector<uint32
     return first;
 }
 
-uint32_t ImageQuality(uint32_t size, uint32_t type, uint32_t compression)
-{
-    return (size << 24) | (type << 20) | (compression << 16);
-}
-
-uint32_t ImageQuality(uint32_t rawSize, uint32_t rawType, uint32_t jpegSize, uint32_t jpegCompression)
-{
-    return ImageQuality(rawSize, rawType, kRawCompression) | (jpegSize << 8) | (kJpeg << 4) | jpegCompression;
-}
-
-std::vector<uint32_t> JpegQualities(const std::vector<uint32_t>& sizes, bool normalToo)
-{
-    std::vector<uint32_t> codes;
-    for (uint32_t size : sizes) {
-        codes.push_back(ImageQuality(size, kJpeg, kFine));
-        if (normalToo)
-            codes.push_back(ImageQuality(size, kJpeg, kNormal));
-    }
-    return codes;
-}
-
-std::vector<uint32_t> RawQualities(const std::vector<uint32_t>& rawSizes, uint32_t rawType,
-                                   const std::vector<uint32_t>& jpegSizes, bool normalToo)
-{
-    std::vector<uint32_t> codes;
-    for (uint32_t rawSize : rawSizes) {
-        codes.push_back(ImageQuality(rawSize, rawType, kRawCompression));
-        for (uint32_t jpegSize : jpegSizes) {
-            codes.push_back(ImageQuality(rawSize, rawType, jpegSize, kFine));
-            if (normalToo)
-                codes.push_back(ImageQuality(rawSize, rawType, jpegSize, kNormal));
-        }
-    }
-    return codes;
-}
-
 std::vector<uint32_t> Range(uint32_t first, uint32_t last, uint32_t step)
 {
     std::vector<uint32_t> values;

@@ -15,23 +15,6 @@ std::vector<uint32_t> HalfStops(uint32_t first, uint32_t last);
 std::vector<uint32_t> CompensationThirds(int stops);
 std::vector<uint32_t> Join(std::vector<uint32_t> first, const std::vector<uint32_t>& second);
 
-// Image-quality codes (size, type, compression of the first image, then of
-// the second): JPEG type 1, RAW type 2 on older bodies and 6 on newer ones;
-// compression 2 normal, 3 fine, 4 for a RAW; sizes 0 large, 1 medium,
-// 2 small, 5 medium 1, 6 medium 2.
-constexpr uint32_t kJpeg = 1;
-constexpr uint32_t kOldRaw = 2;
-constexpr uint32_t kRaw = 6;
-constexpr uint32_t kNormal = 2;
-constexpr uint32_t kFine = 3;
-constexpr uint32_t kRawCompression = 4;
-uint32_t ImageQuality(uint32_t size, uint32_t type, uint32_t compression);
-uint32_t ImageQuality(uint32_t rawSize, uint32_t rawType, uint32_t jpegSize, uint32_t jpegCompression);
-// JPEG alone at each size, fine then normal.
-std::vector<uint32_t> JpegQualities(const std::vector<uint32_t>& sizes, bool normalToo = true);
-// RAW alone and RAW + fine (and normal) JPEG, for each RAW size and JPEG size.
-std::vector<uint32_t> RawQualities(const std::vector<uint32_t>& rawSizes, uint32_t rawType,
-                                   const std::vector<uint32_t>& jpegSizes, bool normalToo = true);
 // A run of plain numbers (colour temperatures).
 std::vector<uint32_t> Range(uint32_t first, uint32_t last, uint32_t step);
 
