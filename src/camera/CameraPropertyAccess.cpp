@@ -25,6 +25,13 @@ bool CCamera::GetPropertyDesc(uint32_t id, tagEdsPropertyDesc& desc)
     std::memset(&read, 0, sizeof read);
     if (EdsGetPropertyDesc(m_camera, id, &read) != kEdsErr_OK)
         return false;
+    // The record holds 128 values; a count the camera claims beyond that
+    // (or below zero) must not send a reader past its end.
+    const int32_t capacity = int32_t(sizeof read.propDesc / sizeof read.propDesc[0]);
+    if (read.numElements < 0)
+        read.numElements = 0;
+    if (read.numElements > capacity)
+        read.numElements = capacity;
     desc = read;
     return true;
 }
