@@ -26,6 +26,7 @@ namespace {
 // The camera refuses live-view polling faster than this.
 const int kMinimumFrameIntervalMs = 50;
 const uint32_t kLiveViewAutofocusCommand = 0x102;
+const int kLiveViewAfQuickMode = 0;
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEvfDialog, wxDialog);
@@ -94,7 +95,7 @@ void CEvfDialog::Init()
     m_afStartTime = 0;
     m_evfImage = nullptr;
     m_evfStream = nullptr;
-    m_running = false;
+    m_evfRunning = false;
     m_timer.SetOwner(this, ID_EVF_TIMER);
     m_zoomPosition = wxPoint(0, 0);
     m_dragStartZoomPosition = wxPoint(0, 0);
@@ -114,7 +115,7 @@ bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
-    Centre();
+    CentreOnScreen();
     return true;
 }
 
@@ -219,7 +220,7 @@ void CEvfDialog::ShowEvf()
 {
     Show(true);
     Raise();
-    m_running = true;
+    m_evfRunning = true;
     CCamera* camera = Camera();
     if (!camera)
         return;
@@ -250,7 +251,7 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
     if (CCamera* camera = Camera())
         camera->EvfOn(false);
     ReleaseStream();
-    m_running = false;
+    m_evfRunning = false;
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
     if (!IsMaximized() && !IsIconized())
@@ -264,7 +265,7 @@ void CEvfDialog::OnTimer(wxTimerEvent&)
     // Frames come with the frame loop; until then a tick only checks that
     // polling would be allowed.
     CCamera* camera = Camera();
-    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
+    if (!camera || !m_evfRunning || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
         return;
     if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + 3)
     {
@@ -352,6 +353,21 @@ void CEvfDialog::OnMirror(wxCommandEvent&)
 
 void CEvfDialog::OnCameraAF(wxCommandEvent&)
 {
+    CCamera* camera = Camera();
+    if (!camera)
+        return;
+    // Any live-view autofocus still running is stopped first; the camera
+    // then focuses in quick mode, and the frame timer stops it 3 s later.
+    bool accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) == kEdsErr_OK;
+    if (accepted)
+    {
+        camera->SetProperty(kEdsPropID_Evf_AFMode, uint32_t(kLiveViewAfQuickMode));
+        accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 1) == kEdsErr_OK;
+        if (accepted)
+            m_afStartTime = Clock::Now();
+    }
+    if (!accepted && m_mainWindow)
+        m_mainWindow->OnCameraAutofocus();
 }
 
 void CEvfDialog::OnLiveViewAF(wxCommandEvent&)

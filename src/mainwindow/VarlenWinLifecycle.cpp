@@ -332,7 +332,7 @@ void VarlenWin::Connect()
 
 void VarlenWin::CloseLiveView()
 {
-    if (m_evfDlg && m_evfDlg->m_running)
+    if (m_evfDlg && m_evfDlg->m_evfRunning)
         m_evfDlg->Close(false);
 }
 

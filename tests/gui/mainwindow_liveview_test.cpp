@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, ShowEvfStartsPollingNoFasterThanFiftyMilliseconds)
     sdksim::ClearCalls();
     evf->ShowEvf();
     EXPECT_TRUE(evf->IsShown());
-    EXPECT_TRUE(evf->m_running);
+    EXPECT_TRUE(evf->m_evfRunning);
     EXPECT_TRUE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_timer.GetInterval(), 50);
     EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 50);  // the raised value stays
@@ -54,11 +54,11 @@ TEST_F(MainWindowTest, ShowEvfWithoutCameraShowsTheWindowOnly)
     CEvfDialog* evf = m_window->m_evfDlg;
     evf->ShowEvf();
     EXPECT_TRUE(evf->IsShown());
-    EXPECT_TRUE(evf->m_running);
+    EXPECT_TRUE(evf->m_evfRunning);
     EXPECT_FALSE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_evfStream, nullptr);
     evf->Close();
-    EXPECT_FALSE(evf->m_running);
+    EXPECT_FALSE(evf->m_evfRunning);
 }
 
 TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectangle)
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     sdksim::ClearCalls();
     evf->Close();
     EXPECT_FALSE(evf->IsShown());
-    EXPECT_FALSE(evf->m_running);
+    EXPECT_FALSE(evf->m_evfRunning);
     EXPECT_FALSE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_evfStream, nullptr);
     EXPECT_EQ(evf->m_evfImage, nullptr);
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     // Kept for the next start.
     EXPECT_EQ(m_window->m_evfDlg, evf);
     evf->ShowEvf();
-    EXPECT_TRUE(evf->m_running);
+    EXPECT_TRUE(evf->m_evfRunning);
     evf->Close();
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, EscapeClosesLiveView)
     wxKeyEvent escape(wxEVT_KEY_DOWN);
     escape.m_keyCode = WXK_ESCAPE;
     evf->GetEventHandler()->ProcessEvent(escape);
-    EXPECT_FALSE(evf->m_running);
+    EXPECT_FALSE(evf->m_evfRunning);
     EXPECT_FALSE(evf->IsShown());
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
@@ -112,8 +112,66 @@ TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
     m_window->m_autoReconnect = true;
     m_window->m_evfDlg->ShowEvf();
     Send(WM_CAMERA_SHUTDOWN, 0);
-    EXPECT_FALSE(m_window->m_evfDlg->m_running);
+    EXPECT_FALSE(m_window->m_evfDlg->m_evfRunning);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+namespace {
+
+// The live-view autofocus commands and AF-mode writes, in the order sent.
+std::vector<std::string> AutofocusTraffic()
+{
+    std::vector<std::string> traffic;
+    for (const sdksim::LoggedCall& call : sdksim::Calls())
+    {
+        if (call.call == "EdsSendCommand" && call.args.size() >= 2 && call.args[0] == kEdsCameraCommand_DoEvfAf)
+            traffic.push_back("af " + std::to_string(call.args[1]) + (call.result == kEdsErr_OK ? "" : " refused"));
+        else if (call.call == "EdsSetPropertyData" && !call.args.empty() && call.args[0] == kEdsPropID_Evf_AFMode)
+            traffic.push_back("mode " + std::to_string(call.args.back()));
+    }
+    return traffic;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, CameraAutofocusStopsThenFocusesInQuickMode)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    evf->OnCameraAF(blank);
+    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0", "mode 0", "af 1"}));
+    EXPECT_NE(evf->m_afStartTime, 0);
+    evf->Close();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    sdksim::FailCall("EdsSendCommand", kEdsErr_DeviceBusy, 1, kEdsCameraCommand_DoEvfAf);
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    evf->OnCameraAF(blank);
+    // The stop refused: no mode change, no start, nothing for the timer to stop.
+    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0 refused"}));
+    EXPECT_EQ(evf->m_afStartTime, 0);
+    sdksim::ClearFaults();
+    evf->Close();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, CameraAutofocusWithoutCameraSendsNothing)
+{
+    Open();
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    m_window->m_evfDlg->OnCameraAF(blank);
+    EXPECT_TRUE(AutofocusTraffic().empty());
 }
