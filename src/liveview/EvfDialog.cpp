@@ -95,7 +95,7 @@ void CEvfDialog::Init()
     m_afStartTime = 0;
     m_evfImage = nullptr;
     m_evfStream = nullptr;
-    m_evfRunning = false;
+    m_running = false;
     m_timer.SetOwner(this, ID_EVF_TIMER);
     m_zoomPosition = wxPoint(0, 0);
     m_dragStartZoomPosition = wxPoint(0, 0);
@@ -220,7 +220,7 @@ void CEvfDialog::ShowEvf()
 {
     Show(true);
     Raise();
-    m_evfRunning = true;
+    m_running = true;
     CCamera* camera = Camera();
     if (!camera)
         return;
@@ -251,7 +251,7 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
     if (CCamera* camera = Camera())
         camera->EvfOn(false);
     ReleaseStream();
-    m_evfRunning = false;
+    m_running = false;
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
     if (!IsMaximized() && !IsIconized())
@@ -265,7 +265,7 @@ void CEvfDialog::OnTimer(wxTimerEvent&)
     // Frames come with the frame loop; until then a tick only checks that
     // polling would be allowed.
     CCamera* camera = Camera();
-    if (!camera || !m_evfRunning || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
+    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
         return;
     if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + 3)
     {

@@ -103,7 +103,7 @@ public:
     time_t m_afStartTime;             // 0 = no autofocus running
     __EdsObject* m_evfImage;
     __EdsObject* m_evfStream;
-    bool m_evfRunning;                   // shown by ShowEvf and not closed since
+    bool m_running;                   // shown by ShowEvf and not closed since
     wxTimer m_timer;                  // frame timer, id ID_EVF_TIMER
     wxPoint m_zoomPosition;
     wxPoint m_dragStartZoomPosition;

@@ -332,7 +332,7 @@ void VarlenWin::Connect()
 
 void VarlenWin::CloseLiveView()
 {
-    if (m_evfDlg && m_evfDlg->m_evfRunning)
+    if (m_evfDlg && m_evfDlg->m_running)
         m_evfDlg->Close(false);
 }
 

@@ -252,10 +252,10 @@ TEST_F(MainWindowTest, DisconnectWhileLiveViewRunsClosesItFirst)
     OpenConnected();
     ASSERT_NE(m_window->m_cameraObject, nullptr);
     m_window->m_evfDlg->ShowEvf();
-    ASSERT_TRUE(m_window->m_evfDlg->m_evfRunning);
+    ASSERT_TRUE(m_window->m_evfDlg->m_running);
     sdksim::ClearCalls();
     Command(ID_MENU_CONNECT);
-    EXPECT_FALSE(m_window->m_evfDlg->m_evfRunning);
+    EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
     // Live view to the computer went off before the session closed.

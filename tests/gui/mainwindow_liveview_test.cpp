@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, ShowEvfStartsPollingNoFasterThanFiftyMilliseconds)
     sdksim::ClearCalls();
     evf->ShowEvf();
     EXPECT_TRUE(evf->IsShown());
-    EXPECT_TRUE(evf->m_evfRunning);
+    EXPECT_TRUE(evf->m_running);
     EXPECT_TRUE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_timer.GetInterval(), 50);
     EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 50);  // the raised value stays
@@ -54,11 +54,11 @@ TEST_F(MainWindowTest, ShowEvfWithoutCameraShowsTheWindowOnly)
     CEvfDialog* evf = m_window->m_evfDlg;
     evf->ShowEvf();
     EXPECT_TRUE(evf->IsShown());
-    EXPECT_TRUE(evf->m_evfRunning);
+    EXPECT_TRUE(evf->m_running);
     EXPECT_FALSE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_evfStream, nullptr);
     evf->Close();
-    EXPECT_FALSE(evf->m_evfRunning);
+    EXPECT_FALSE(evf->m_running);
 }
 
 TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectangle)
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     sdksim::ClearCalls();
     evf->Close();
     EXPECT_FALSE(evf->IsShown());
-    EXPECT_FALSE(evf->m_evfRunning);
+    EXPECT_FALSE(evf->m_running);
     EXPECT_FALSE(evf->m_timer.IsRunning());
     EXPECT_EQ(evf->m_evfStream, nullptr);
     EXPECT_EQ(evf->m_evfImage, nullptr);
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     // Kept for the next start.
     EXPECT_EQ(m_window->m_evfDlg, evf);
     evf->ShowEvf();
-    EXPECT_TRUE(evf->m_evfRunning);
+    EXPECT_TRUE(evf->m_running);
     evf->Close();
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, EscapeClosesLiveView)
     wxKeyEvent escape(wxEVT_KEY_DOWN);
     escape.m_keyCode = WXK_ESCAPE;
     evf->GetEventHandler()->ProcessEvent(escape);
-    EXPECT_FALSE(evf->m_evfRunning);
+    EXPECT_FALSE(evf->m_running);
     EXPECT_FALSE(evf->IsShown());
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
     m_window->m_autoReconnect = true;
     m_window->m_evfDlg->ShowEvf();
     Send(WM_CAMERA_SHUTDOWN, 0);
-    EXPECT_FALSE(m_window->m_evfDlg->m_evfRunning);
+    EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, HiddenWindowsExistFromTheStartWithTheMainWindowAsParent)
     EXPECT_EQ(m_window->m_evfDlg->GetParent(), m_window);
     EXPECT_EQ(m_window->m_imagePreviewDlg->GetParent(), m_window);
     EXPECT_EQ(m_window->m_evfDlg->m_mainWindow, m_window);
-    EXPECT_FALSE(m_window->m_evfDlg->m_evfRunning);
+    EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_EQ(m_window->m_evfDlg->GetTitle(), "Live View");
     EXPECT_EQ(m_window->m_imagePreviewDlg->GetTitle(), "Image Preview");
     EXPECT_EQ(m_window->m_imagePreviewDlg->GetId(), ID_IMAGE_PREVIEW_DIALOG);
