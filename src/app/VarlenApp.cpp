@@ -5,6 +5,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 wxIMPLEMENT_CLASS(VarlenApp, wxApp);
 
@@ -13,6 +14,11 @@ wxEND_EVENT_TABLE()
 
 VarlenApp::VarlenApp()
 {
+    // GTK hides scroll bars until the pointer moves over them: the control
+    // column, taller than the window, would give no sign that it scrolls.
+    // Read when the first scrolled window is made; the user's choice wins.
+    if (!wxGetEnv("GTK_OVERLAY_SCROLLING", nullptr))
+        wxSetEnv("GTK_OVERLAY_SCROLLING", "0");
 }
 
 void VarlenApp::Init()

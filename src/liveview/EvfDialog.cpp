@@ -26,6 +26,7 @@ namespace {
 // The camera refuses live-view polling faster than this.
 const int kMinimumFrameIntervalMs = 50;
 const uint32_t kLiveViewAutofocusCommand = 0x102;
+const int kLiveViewAfQuickMode = 0;
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEvfDialog, wxDialog);
@@ -114,7 +115,7 @@ bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
-    Centre();
+    CentreOnScreen();
     return true;
 }
 
@@ -352,6 +353,21 @@ void CEvfDialog::OnMirror(wxCommandEvent&)
 
 void CEvfDialog::OnCameraAF(wxCommandEvent&)
 {
+    CCamera* camera = Camera();
+    if (!camera)
+        return;
+    // Any live-view autofocus still running is stopped first; the camera
+    // then focuses in quick mode, and the frame timer stops it 3 s later.
+    bool accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) == kEdsErr_OK;
+    if (accepted)
+    {
+        camera->SetProperty(kEdsPropID_Evf_AFMode, uint32_t(kLiveViewAfQuickMode));
+        accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 1) == kEdsErr_OK;
+        if (accepted)
+            m_afStartTime = Clock::Now();
+    }
+    if (!accepted && m_mainWindow)
+        m_mainWindow->OnCameraAutofocus();
 }
 
 void CEvfDialog::OnLiveViewAF(wxCommandEvent&)

@@ -146,31 +146,31 @@ void VarlenWin::CreateControls()
 
     // Release and Preview.
     wxBoxSizer* shotRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(shotRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    column->Add(shotRow, 0, wxALIGN_CENTER_HORIZONTAL);
     wxButton* releaseButton = new wxButton(panel, ID_RELEASE_BUTTON, _("Release"));
     releaseButton->SetDefault();
-    shotRow->Add(releaseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    shotRow->Add(new wxButton(panel, ID_PREVIEW_BUTTON, _("Preview")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    shotRow->Add(releaseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    shotRow->Add(new wxButton(panel, ID_PREVIEW_BUTTON, _("Preview")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // Auto-bracketing.
     wxBoxSizer* bracketRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(bracketRow, 0, wxALIGN_LEFT | wxALL, 2);
+    column->Add(bracketRow, 0, wxALIGN_LEFT);
     wxCheckBox* autoBracket = new wxCheckBox(panel, ID_AUTO_BRACKET_CHECKBOX, _("Auto-bracket"));
     autoBracket->SetValue(false);
-    bracketRow->Add(autoBracket, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    bracketRow->Add(autoBracket, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_autoBracketSettingsButton = new wxButton(panel, ID_AUTO_BRACKET_SETTINGS_BUTTON, _("Settings..."));
-    bracketRow->Add(m_autoBracketSettingsButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    bracketRow->Add(m_autoBracketSettingsButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // Camera status lines; the gauge is kept hidden.
     wxBoxSizer* releaseRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(releaseRow, 0, wxEXPAND | wxALL, 2);
+    column->Add(releaseRow, 0, wxEXPAND);
     m_shutterReleaseText = Label(panel, "Shutter release:", ID_SHUTTER_RELEASE_TEXT);
-    releaseRow->Add(m_shutterReleaseText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    releaseRow->Add(m_shutterReleaseText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_releaseGauge = new wxGauge(panel, ID_RELEASE_GAUGE, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL);
     m_releaseGauge->SetValue(1);
     m_releaseGauge->Show(false);
-    releaseRow->Add(m_releaseGauge, 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    releaseRow->Add(new wxStaticText(panel, wxID_STATIC, " "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    releaseRow->Add(m_releaseGauge, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    releaseRow->Add(new wxStaticText(panel, wxID_STATIC, " "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     m_aeLockText = Label(panel, "AE lock button:", ID_AE_LOCK_TEXT);
     column->Add(m_aeLockText, 0, wxEXPAND | wxALL, 5);
@@ -186,97 +186,97 @@ void VarlenWin::CreateControls()
     wxFlexGridSizer* exposureGrid = new wxFlexGridSizer(2, 4, 0, 0);
     exposureGrid->AddGrowableCol(1);
     exposureGrid->AddGrowableCol(3);
-    column->Add(exposureGrid, 0, wxEXPAND | wxALL, 2);
-    exposureGrid->Add(Label(panel, "Tv:"), 0, labelFlags, 3);
+    column->Add(exposureGrid, 0, wxEXPAND);
+    exposureGrid->Add(Label(panel, "Tv:"), 0, labelFlags, 5);
     m_tvChoice = new wxChoice(panel, ID_TV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_tvChoice, 0, fieldFlags, 3);
-    exposureGrid->Add(Label(panel, "Av:"), 0, labelFlags, 3);
+    exposureGrid->Add(m_tvChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(Label(panel, "Av:"), 0, labelFlags, 5);
     m_avChoice = new wxChoice(panel, ID_AV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_avChoice, 0, fieldFlags, 3);
+    exposureGrid->Add(m_avChoice, 0, fieldFlags, 5);
     m_modeText = Label(panel, "Mode:", ID_MODE_TEXT);
-    exposureGrid->Add(m_modeText, 0, labelFlags, 3);
+    exposureGrid->Add(m_modeText, 0, labelFlags, 5);
     wxBoxSizer* modeCell = new wxBoxSizer(wxHORIZONTAL);
     exposureGrid->Add(modeCell, 0, wxEXPAND);
     m_exposureModeChoice = new wxChoice(panel, ID_EXPOSURE_MODE_CHOICE, wxDefaultPosition, narrow);
-    modeCell->Add(m_exposureModeChoice, 0, labelFlags, 3);
+    modeCell->Add(m_exposureModeChoice, 1, labelFlags, 5);
     m_modeNameText = new wxStaticText(panel, wxID_STATIC, _("Static text"));
     m_modeNameText->Show(false);
-    modeCell->Add(m_modeNameText, 1, labelFlags, 3);
-    exposureGrid->Add(Label(panel, "ISO:"), 0, labelFlags, 3);
+    modeCell->Add(m_modeNameText, 1, labelFlags, 5);
+    exposureGrid->Add(Label(panel, "ISO:"), 0, labelFlags, 5);
     m_isoChoice = new wxChoice(panel, ID_ISO_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_isoChoice, 0, fieldFlags, 3);
+    exposureGrid->Add(m_isoChoice, 0, fieldFlags, 5);
 
     // Compensation.
     wxFlexGridSizer* compensationGrid = new wxFlexGridSizer(2, 2, 0, 0);
     compensationGrid->AddGrowableCol(1);
-    column->Add(compensationGrid, 0, wxEXPAND | wxALL, 2);
-    compensationGrid->Add(Label(panel, "Exposure compensation:"), 0, labelFlags, 3);
+    column->Add(compensationGrid, 0, wxEXPAND);
+    compensationGrid->Add(Label(panel, "Exposure compensation:"), 0, labelFlags, 5);
     m_exposureCompChoice = new wxChoice(panel, ID_EXPOSURE_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, 3);
-    compensationGrid->Add(Label(panel, "Flash compensation:"), 0, labelFlags, 3);
+    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, 5);
+    compensationGrid->Add(Label(panel, "Flash compensation:"), 0, labelFlags, 5);
     m_flashExpCompChoice = new wxChoice(panel, ID_FLASH_EXP_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, 3);
+    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, 5);
 
     // Image.
     wxFlexGridSizer* imageGrid = new wxFlexGridSizer(2, 2, 0, 0);
     imageGrid->AddGrowableCol(1);
-    column->Add(imageGrid, 0, wxEXPAND | wxALL, 2);
-    imageGrid->Add(Label(panel, "Size/Quality:"), 0, labelFlags, 3);
+    column->Add(imageGrid, 0, wxEXPAND);
+    imageGrid->Add(Label(panel, "Size/Quality:"), 0, labelFlags, 5);
     m_sizeQualityChoice = new wxChoice(panel, ID_SIZE_QUALITY_CHOICE);
-    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, 3);
-    imageGrid->Add(Label(panel, "White balance:"), 0, labelFlags, 3);
+    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, 5);
+    imageGrid->Add(Label(panel, "White balance:"), 0, labelFlags, 5);
     m_whiteBalanceChoice = new wxChoice(panel, ID_WHITE_BALANCE_CHOICE);
-    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, 3);
+    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, 5);
 
     wxBoxSizer* colourTempRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(colourTempRow, 0, wxEXPAND | wxALL, 2);
-    colourTempRow->Add(Label(panel, "Color temperature:"), 0, labelFlags, 3);
+    column->Add(colourTempRow, 0, wxEXPAND);
+    colourTempRow->Add(Label(panel, "Color temperature:"), 0, labelFlags, 5);
     m_colorTempChoice = new wxChoice(panel, ID_COLOR_TEMP_CHOICE);
-    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, 3);
+    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, 5);
 
     // Metering, drive and focus.
     wxFlexGridSizer* meteringGrid = new wxFlexGridSizer(2, 2, 0, 0);
     meteringGrid->AddGrowableCol(1);
-    column->Add(meteringGrid, 0, wxEXPAND | wxALL, 2);
-    meteringGrid->Add(Label(panel, "Metering mode:"), 0, labelFlags, 3);
+    column->Add(meteringGrid, 0, wxEXPAND);
+    meteringGrid->Add(Label(panel, "Metering mode:"), 0, labelFlags, 5);
     m_meteringModeChoice = new wxChoice(panel, ID_METERING_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, 3);
-    meteringGrid->Add(Label(panel, "Drive mode:"), 0, labelFlags, 3);
+    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, 5);
+    meteringGrid->Add(Label(panel, "Drive mode:"), 0, labelFlags, 5);
     m_driveModeChoice = new wxChoice(panel, ID_DRIVE_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, 3);
+    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, 5);
 
     wxBoxSizer* afRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(afRow, 0, wxEXPAND | wxALL, 2);
-    afRow->Add(Label(panel, "AF mode:"), 0, labelFlags, 3);
+    column->Add(afRow, 0, wxEXPAND);
+    afRow->Add(Label(panel, "AF mode:"), 0, labelFlags, 5);
     m_afModeChoice = new wxChoice(panel, ID_AF_MODE_CHOICE);
-    afRow->Add(m_afModeChoice, 1, labelFlags, 3);
+    afRow->Add(m_afModeChoice, 1, labelFlags, 5);
 
     wxBoxSizer* styleRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(styleRow, 0, wxEXPAND | wxALL, 2);
-    styleRow->Add(Label(panel, "Picture style:"), 0, labelFlags, 3);
+    column->Add(styleRow, 0, wxEXPAND);
+    styleRow->Add(Label(panel, "Picture style:"), 0, labelFlags, 5);
     m_pictureStyleChoice = new wxChoice(panel, ID_PICTURE_STYLE_CHOICE);
-    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, 3);
+    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, 5);
 
     wxBoxSizer* commentRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(commentRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 2);
-    commentRow->Add(Label(panel, "Comment:"), 0, labelFlags, 3);
+    column->Add(commentRow, 0, wxEXPAND | wxBOTTOM, 5);
+    commentRow->Add(Label(panel, "Comment:"), 0, labelFlags, 5);
     m_commentTextCtrl = new wxTextCtrl(panel, ID_COMMENT_TEXTCTRL, wxEmptyString);
     m_commentTextCtrl->Enable(false);
-    commentRow->Add(m_commentTextCtrl, 1, labelFlags, 3);
+    commentRow->Add(m_commentTextCtrl, 1, labelFlags, 5);
 
     // Navigation and histogram.
     wxBoxSizer* navigationRow = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(navigationRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    column->Add(navigationRow, 0, wxALIGN_CENTER_HORIZONTAL);
     m_prevImageButton = new wxButton(panel, ID_PREV_IMAGE_BUTTON, _("<- Prev Image"));
-    navigationRow->Add(m_prevImageButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    navigationRow->Add(m_prevImageButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_nextImageButton = new wxButton(panel, ID_NEXT_IMAGE_BUTTON, _("Next Image ->"));
-    navigationRow->Add(m_nextImageButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    navigationRow->Add(m_nextImageButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     m_histogramView = new MyBitmapStatic(panel, ID_HISTOGRAM_VIEW, wxDefaultPosition, wxSize(256, 128), wxBORDER_NONE);
-    column->Add(m_histogramView, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    column->Add(m_histogramView, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     m_shutterReleaseButton = new wxButton(panel, ID_SHUTTER_RELEASE_BUTTON, _("Shutter Release: OFF"));
-    column->Add(m_shutterReleaseButton, 0, wxEXPAND | wxALL, 2);
+    column->Add(m_shutterReleaseButton, 0, wxEXPAND | wxALL, 5);
 
     // The column keeps its width; a scroll bar takes the place it needs.
     const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, panel);

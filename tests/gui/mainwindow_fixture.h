@@ -63,7 +63,12 @@ protected:
         RemovePreferences();
     }
 
-    static void RemovePreferences() { wxRemoveFile(wxGetHomeDir() + "/.Varlen for Mac"); }
+    static void RemovePreferences()
+    {
+        const wxString file = wxGetHomeDir() + "/.Varlen for Mac";
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+    }
 
     void TearDown() override
     {

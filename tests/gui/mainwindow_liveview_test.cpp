@@ -117,3 +117,61 @@ TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
+
+namespace {
+
+// The live-view autofocus commands and AF-mode writes, in the order sent.
+std::vector<std::string> AutofocusTraffic()
+{
+    std::vector<std::string> traffic;
+    for (const sdksim::LoggedCall& call : sdksim::Calls())
+    {
+        if (call.call == "EdsSendCommand" && call.args.size() >= 2 && call.args[0] == kEdsCameraCommand_DoEvfAf)
+            traffic.push_back("af " + std::to_string(call.args[1]) + (call.result == kEdsErr_OK ? "" : " refused"));
+        else if (call.call == "EdsSetPropertyData" && !call.args.empty() && call.args[0] == kEdsPropID_Evf_AFMode)
+            traffic.push_back("mode " + std::to_string(call.args.back()));
+    }
+    return traffic;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, CameraAutofocusStopsThenFocusesInQuickMode)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    evf->OnCameraAF(blank);
+    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0", "mode 0", "af 1"}));
+    EXPECT_NE(evf->m_afStartTime, 0);
+    evf->Close();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    sdksim::FailCall("EdsSendCommand", kEdsErr_DeviceBusy, 1, kEdsCameraCommand_DoEvfAf);
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    evf->OnCameraAF(blank);
+    // The stop refused: no mode change, no start, nothing for the timer to stop.
+    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0 refused"}));
+    EXPECT_EQ(evf->m_afStartTime, 0);
+    sdksim::ClearFaults();
+    evf->Close();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, CameraAutofocusWithoutCameraSendsNothing)
+{
+    Open();
+    sdksim::ClearCalls();
+    wxCommandEvent blank;
+    m_window->m_evfDlg->OnCameraAF(blank);
+    EXPECT_TRUE(AutofocusTraffic().empty());
+}
