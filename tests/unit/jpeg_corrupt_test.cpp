@@ -3,7 +3,7 @@
 
 #include "image/Histogram.h"
 #include "image/JpegDecoder.h"
-#include "image/JpegEncoder.h"
+#include "sdk/builder/JpegEncoder.h"
 #include "support/TempDir.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ using Bytes = std::vector<unsigned char>;
 Bytes FlatRgbJpeg(int width, int height)
 {
     Bytes pixels(size_t(width) * height * 3, 90);
-    return EncodeJpeg(pixels.data(), width, height, 3, JCS_RGB, 90);
+    return FileBuilder::EncodeJpeg(pixels, width, height, 3, JCS_RGB, 90);
 }
 
 // The text thrown for `jpeg`, or "" when nothing was thrown.
@@ -107,7 +107,7 @@ TEST(JpegCorrupt, DamagedDataThrowsTheLibrarysMessage)
 TEST(JpegCorrupt, ColourSpacesThatCannotBecomeRgbThrowTheLibrarysMessage)
 {
     Bytes cmyk(16 * 16 * 4, 100);
-    const Bytes jpeg = EncodeJpeg(cmyk.data(), 16, 16, 4, JCS_CMYK, 90);
+    const Bytes jpeg = FileBuilder::EncodeJpeg(cmyk, 16, 16, 4, JCS_CMYK, 90);
     EXPECT_EQ(ThrownText(jpeg), "Unsupported color conversion request");
 }
 

@@ -126,7 +126,8 @@ std::vector<uint8_t> EncodeAscii(const std::string& text);
 // Pixels (RGB, rows top to bottom) of a synthetic scene: gradients, bars and
 // discs, different per variant.
 std::vector<uint8_t> SyntheticScene(int width, int height, int variant);
-// A plain JPEG (SOI ... EOI, no JFIF or EXIF segment) of RGB pixels.
+// A plain JPEG (SOI ... EOI, no JFIF or EXIF segment) of RGB pixels; other
+// colour spaces: sdk/builder/JpegEncoder.h.
 std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb, int width, int height, int quality);
 
 }  // namespace FileBuilder
