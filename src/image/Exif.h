@@ -71,8 +71,18 @@ private:
     void CanonMakerNoteTag(int tag, const unsigned char* bytes, uint32_t count);
     void ReadDateTime();
 
+    struct IfdEntry
+    {
+        int tag;
+        int type;
+        uint32_t count;
+        uint32_t field;  // the 4-byte value field
+        uint32_t value;  // the field, or for a single SHORT the SHORT it holds
+    };
+
     // Bounded readers in the TIFF data's byte order; they throw the int 1
     // when the value does not lie wholly inside the data.
+    IfdEntry readEntry(const unsigned char* data, uint64_t offset, uint64_t length) const;
     uint16_t readShort(const unsigned char* data, uint64_t offset, uint64_t length) const;
     uint32_t readLong(const unsigned char* data, uint64_t offset, uint64_t length) const;
     void writeLong(unsigned char* data, uint64_t offset, uint64_t length, uint32_t value) const;
