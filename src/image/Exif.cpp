@@ -1,6 +1,7 @@
 #include "image/Exif.h"
 
 #include "image/ExifText.h"
+#include "image/TiffBytes.h"
 
 #include <wx/intl.h>
 
@@ -326,20 +327,18 @@ Exif::IfdEntry Exif::readEntry(const unsigned char* data, uint64_t offset, uint6
 
 uint16_t Exif::readShort(const unsigned char* data, uint64_t offset, uint64_t length) const
 {
-    if (offset > length || length - offset < 2)
+    uint16_t value = 0;
+    if (!ReadTiffShort(data, offset, length, m_littleEndian, value))
         throw 1;
-    const unsigned char* p = data + offset;
-    return m_littleEndian ? uint16_t(p[0] | (p[1] << 8)) : uint16_t((p[0] << 8) | p[1]);
+    return value;
 }
 
 uint32_t Exif::readLong(const unsigned char* data, uint64_t offset, uint64_t length) const
 {
-    if (offset > length || length - offset < 4)
+    uint32_t value = 0;
+    if (!ReadTiffLong(data, offset, length, m_littleEndian, value))
         throw 1;
-    const unsigned char* p = data + offset;
-    if (m_littleEndian)
-        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    return value;
 }
 
 void Exif::writeLong(unsigned char* data, uint64_t offset, uint64_t length, uint32_t value) const

@@ -1,21 +1,13 @@
 #include "image/ExifStrip.h"
 
+#include "image/TiffBytes.h"
+
 namespace {
 
-constexpr uint32_t kTiffMagic = 42;
-constexpr uint32_t kStripOffsets = 273;
-constexpr uint32_t kStripByteCounts = 279;
+constexpr uint16_t kTiffMagic = 42;
+constexpr uint16_t kStripOffsets = 273;
+constexpr uint16_t kStripByteCounts = 279;
 constexpr uint64_t kEntrySize = 12;
-
-uint32_t Little16(const unsigned char* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
-}
-
-uint32_t Little32(const unsigned char* p)
-{
-    return Little16(p) | (Little16(p + 2) << 16);
-}
 
 }  // namespace
 
@@ -23,20 +15,20 @@ bool FindCr2Strip(const unsigned char* data, unsigned long length, TiffStrip& st
 {
     // 64-bit positions: no offset or length read from the file can wrap them.
     const uint64_t size = length;
-    if (!data || size < 8 || data[0] != 'I' || data[1] != 'I' || Little16(data + 2) != kTiffMagic)
+    uint16_t magic = 0;
+    uint32_t ifd = 0;
+    uint16_t count = 0;
+    if (!data || size < 8 || data[0] != 'I' || data[1] != 'I' || !ReadTiffShort(data, 2, size, true, magic) ||
+        magic != kTiffMagic || !ReadTiffLong(data, 4, size, true, ifd) || !ReadTiffShort(data, ifd, size, true, count))
         return false;
-    const uint64_t ifd = Little32(data + 4);
-    if (ifd + 2 > size)
-        return false;
-    const uint64_t count = Little16(data + ifd);
     uint64_t offset = 0;
     for (uint64_t i = 0; i < count; ++i)
     {
-        const uint64_t entry = ifd + 2 + kEntrySize * i;
-        if (entry + kEntrySize > size)
+        const uint64_t entry = uint64_t(ifd) + 2 + kEntrySize * i;
+        uint16_t tag = 0;
+        uint32_t value = 0;
+        if (!ReadTiffShort(data, entry, size, true, tag) || !ReadTiffLong(data, entry + 8, size, true, value))
             return false;
-        const uint32_t tag = Little16(data + entry);
-        const uint32_t value = Little32(data + entry + 8);
         if (tag == kStripOffsets)
             offset = value;
         else if (tag == kStripByteCounts && offset != 0)
