@@ -94,6 +94,10 @@ struct ExifFields
 
     // CR2 only: sensor-data bytes after the embedded JPEG, for a realistic size.
     size_t rawPaddingBytes = 256 * 1024;
+    // CR2 only: the StripOffsets and StripByteCounts values as written, for
+    // strips that are not where the picture lies (absent: where it lies).
+    std::optional<uint32_t> stripOffset;
+    std::optional<uint32_t> stripLength;
 };
 
 // A camera JPEG: SOI, the EXIF APP1 (after any segmentsBeforeExif), then the
