@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -101,6 +102,19 @@ TEST(JpegCorrupt, ColourSpacesThatCannotBecomeRgbThrowTheLibrarysMessage)
     Bytes cmyk(16 * 16 * 4, 100);
     const Bytes jpeg = FileBuilder::EncodeJpeg(cmyk, 16, 16, 4, JCS_CMYK, 90);
     EXPECT_EQ(ThrownText(jpeg), "Unsupported color conversion request");
+}
+
+TEST(JpegCorrupt, TestPictureEncoderThrowsInsteadOfWritingABrokenPicture)
+{
+    const Bytes rgb(16 * 16 * 3, 90);
+    try {
+        FileBuilder::EncodeJpeg(rgb, 16, 16, 3, JCS_GRAYSCALE, 90);
+        ADD_FAILURE() << "three components taken as greyscale";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Bogus input colorspace");
+    }
+    EXPECT_THROW(FileBuilder::EncodeJpeg(rgb, 16, 17, 3, JCS_RGB, 90), std::invalid_argument);
+    EXPECT_FALSE(FileBuilder::EncodeJpeg(rgb, 16, 16, 3, JCS_RGB, 90).empty());
 }
 
 TEST(JpegCorrupt, PicturesAboveTheSizeCapThrowInsteadOfExhaustingMemory)

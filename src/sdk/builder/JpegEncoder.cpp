@@ -67,6 +67,7 @@ void JumpOnError(j_common_ptr info)
 void WriteScanlines(EncodeJob* job)
 {
     jpeg_compress_struct* info = &job->info;
+    jpeg_create_compress(info);
     jpeg_mem_dest(info, &job->output, &job->outputSize);
     info->image_width = static_cast<JDIMENSION>(job->width);
     info->image_height = static_cast<JDIMENSION>(job->height);
@@ -112,7 +113,6 @@ std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& pixels, int width, i
     job->info.err = jpeg_std_error(&job->error);
     job->error.error_exit = JumpOnError;
     job->info.client_data = job.get();
-    jpeg_create_compress(&job->info);
     const bool encoded = RunEncode(job.get());
     std::vector<uint8_t> jpeg;
     if (encoded)
