@@ -1,6 +1,7 @@
 #include "image/Exif.h"
 
 #include "image/ExifText.h"
+#include "image/TiffBytes.h"
 
 #include <wx/intl.h>
 
@@ -144,42 +145,37 @@ void Exif::ParseTIFF(const unsigned char* data, unsigned long length)
     for (uint64_t i = 0; i < count; ++i)
     {
         const uint64_t entry = ifd + 2 + 12 * i;
-        const int tag = readShort(data, entry, size);
-        const int type = readShort(data, entry + 2, size);
-        const uint32_t valueCount = readLong(data, entry + 4, size);
-        uint32_t value = readLong(data, entry + 8, size);
-        if (type == kTypeShort && valueCount == 1)
-            value = readShort(data, entry + 8, size);
+        const IfdEntry e = readEntry(data, entry, size);
 
-        switch (tag)
+        switch (e.tag)
         {
         case 0x0110:
-            m_model = readIFDstring(data, size, type, valueCount, value);
+            m_model = readIFDstring(data, size, e.type, e.count, e.value);
             break;
         case 0x0112:
             m_orientationEntry = static_cast<uint32_t>(entry);
-            if (value == 1)
+            if (e.value == 1)
                 m_rotation = 0;
-            else if (value == 3)
+            else if (e.value == 3)
                 m_rotation = 180;
-            else if (value == 6)
+            else if (e.value == 6)
                 m_rotation = 90;
-            else if (value == 8)
+            else if (e.value == 8)
                 m_rotation = 270;
             break;
         case 0x0132:
-            m_dateTime = readIFDstring(data, size, type, valueCount, value);
+            m_dateTime = readIFDstring(data, size, e.type, e.count, e.value);
             break;
         case 0x8769:
             // One EXIF IFD: repeated pointers must not multiply the work.
             if (!exifParsed)
             {
                 exifParsed = true;
-                ParseSubIFD(data, size, value);
+                ParseSubIFD(data, size, e.value);
             }
             break;
         case 0x8827:
-            m_iso = value <= INT_MAX ? static_cast<int>(value) : 0;
+            m_iso = e.value <= INT_MAX ? static_cast<int>(e.value) : 0;
             break;
         default:
             break;
@@ -195,18 +191,13 @@ void Exif::ParseSubIFD(const unsigned char* data, unsigned long length, uint32_t
     for (uint64_t i = 0; i < count; ++i)
     {
         const uint64_t entry = uint64_t(offset) + 2 + 12 * i;
-        const int tag = readShort(data, entry, size);
-        const int type = readShort(data, entry + 2, size);
-        const uint32_t valueCount = readLong(data, entry + 4, size);
-        uint32_t value = readLong(data, entry + 8, size);
-        if (type == kTypeShort && valueCount == 1)
-            value = readShort(data, entry + 8, size);
+        const IfdEntry e = readEntry(data, entry, size);
 
-        switch (tag)
+        switch (e.tag)
         {
         case 0x829A:
         {
-            const double t = readIFDrational(data, size, type, valueCount, value);
+            const double t = readIFDrational(data, size, e.type, e.count, e.value);
             if (t >= 0.3)
                 m_exposureTime = wxString::Format("%g", t);
             else if (t > 0)
@@ -216,24 +207,24 @@ void Exif::ParseSubIFD(const unsigned char* data, unsigned long length, uint32_t
             break;
         }
         case 0x829D:
-            m_fNumber = wxString::Format("%.1f", readIFDrational(data, size, type, valueCount, value));
+            m_fNumber = wxString::Format("%.1f", readIFDrational(data, size, e.type, e.count, e.value));
             break;
         case 0x8827:
-            m_iso = value <= INT_MAX ? static_cast<int>(value) : 0;
+            m_iso = e.value <= INT_MAX ? static_cast<int>(e.value) : 0;
             break;
         case 0x927C:
             if (!makerNoteParsed)
             {
                 makerNoteParsed = true;
-                CanonMakerNote(data, value, length);
+                CanonMakerNote(data, e.value, length);
             }
             break;
         case 0x9286:
             m_comment.clear();
-            if (valueCount >= 8)
-                m_comment = readIFDstring(data, size, kTypeAscii, valueCount - 8, value + uint64_t(8));
+            if (e.count >= 8)
+                m_comment = readIFDstring(data, size, kTypeAscii, e.count - 8, e.value + uint64_t(8));
             // Only a comment that lies wholly inside the block may be rewritten.
-            if (uint64_t(value) + valueCount <= size)
+            if (uint64_t(e.value) + e.count <= size)
                 m_commentEntry = static_cast<uint32_t>(entry);
             break;
         default:
@@ -249,17 +240,13 @@ void Exif::CanonMakerNote(const unsigned char* data, uint32_t offset, unsigned l
     const uint64_t count = readShort(data, offset, size);
     for (uint64_t i = 0; i < count; ++i)
     {
-        const uint64_t entry = uint64_t(offset) + 2 + 12 * i;
-        const int tag = readShort(data, entry, size);
-        const int type = readShort(data, entry + 2, size);
-        const uint32_t valueCount = readLong(data, entry + 4, size);
-        const uint32_t field = readLong(data, entry + 8, size);
+        const IfdEntry e = readEntry(data, uint64_t(offset) + 2 + 12 * i, size);
 
-        if (type == kTypeShort && valueCount == 1)
+        if (e.type == kTypeShort && e.count == 1)
         {
             // The maker note's little-endian SHORTs are taken as the whole field.
-            const uint32_t value = m_littleEndian ? field : readShort(data, entry + 8, size);
-            if (tag == 0xB4)
+            const uint32_t value = m_littleEndian ? e.field : e.value;
+            if (e.tag == 0xB4)
             {
                 if (value == 1)
                     m_colourSpace = "sRGB";
@@ -267,34 +254,34 @@ void Exif::CanonMakerNote(const unsigned char* data, uint32_t offset, unsigned l
                     m_colourSpace = "AdobeRGB";
             }
         }
-        else if (type == kTypeShort && valueCount >= 3)
+        else if (e.type == kTypeShort && e.count >= 3)
         {
-            if (uint64_t(field) + 2 * uint64_t(valueCount) > size)
+            if (uint64_t(e.field) + 2 * uint64_t(e.count) > size)
                 continue;
             // The handlers look at the first few dozen values only.
             unsigned short values[64];
-            const uint32_t kept = std::min<uint32_t>(valueCount, 64);
+            const uint32_t kept = std::min<uint32_t>(e.count, 64);
             for (uint32_t v = 0; v < kept; ++v)
-                values[v] = readShort(data, uint64_t(field) + 2 * v, size);
-            CanonMakerNoteTag(tag, values, valueCount);
+                values[v] = readShort(data, uint64_t(e.field) + 2 * v, size);
+            CanonMakerNoteTag(e.tag, values, e.count);
         }
-        else if (type == kTypeAscii)
+        else if (e.type == kTypeAscii)
         {
             // Only firmware and owner are kept: reading other strings is wasted.
-            if (tag == 0x07 || tag == 0x09)
-                CanonMakerNoteTag(tag, readIFDstring(data, size, type, valueCount, field));
+            if (e.tag == 0x07 || e.tag == 0x09)
+                CanonMakerNoteTag(e.tag, readIFDstring(data, size, e.type, e.count, e.field));
         }
-        else if (type == kTypeLong && valueCount == 1)
-            CanonMakerNoteTag(tag, field);
-        else if (type == kTypeUndefined)
+        else if (e.type == kTypeLong && e.count == 1)
+            CanonMakerNoteTag(e.tag, e.field);
+        else if (e.type == kTypeUndefined)
         {
-            if (tag == 0x94 && valueCount == 8)
+            if (e.tag == 0x94 && e.count == 8)
             {
-                if (uint64_t(field) + 8 <= size)
-                    std::memcpy(m_afPointMask, data + field, 8);
+                if (uint64_t(e.field) + 8 <= size)
+                    std::memcpy(m_afPointMask, data + e.field, 8);
             }
-            else if (valueCount >= 5 && uint64_t(field) + valueCount <= size)
-                CanonMakerNoteTag(tag, data + field, valueCount);
+            else if (e.count >= 5 && uint64_t(e.field) + e.count <= size)
+                CanonMakerNoteTag(e.tag, data + e.field, e.count);
         }
     }
 }
@@ -325,22 +312,33 @@ void Exif::ReadDateTime()
         m_time = taken;
 }
 
+Exif::IfdEntry Exif::readEntry(const unsigned char* data, uint64_t offset, uint64_t length) const
+{
+    IfdEntry entry;
+    entry.tag = readShort(data, offset, length);
+    entry.type = readShort(data, offset + 2, length);
+    entry.count = readLong(data, offset + 4, length);
+    entry.field = readLong(data, offset + 8, length);
+    entry.value = entry.field;
+    if (entry.type == kTypeShort && entry.count == 1)
+        entry.value = readShort(data, offset + 8, length);
+    return entry;
+}
+
 uint16_t Exif::readShort(const unsigned char* data, uint64_t offset, uint64_t length) const
 {
-    if (offset > length || length - offset < 2)
+    uint16_t value = 0;
+    if (!ReadTiffShort(data, offset, length, m_littleEndian, value))
         throw 1;
-    const unsigned char* p = data + offset;
-    return m_littleEndian ? uint16_t(p[0] | (p[1] << 8)) : uint16_t((p[0] << 8) | p[1]);
+    return value;
 }
 
 uint32_t Exif::readLong(const unsigned char* data, uint64_t offset, uint64_t length) const
 {
-    if (offset > length || length - offset < 4)
+    uint32_t value = 0;
+    if (!ReadTiffLong(data, offset, length, m_littleEndian, value))
         throw 1;
-    const unsigned char* p = data + offset;
-    if (m_littleEndian)
-        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    return value;
 }
 
 void Exif::writeLong(unsigned char* data, uint64_t offset, uint64_t length, uint32_t value) const

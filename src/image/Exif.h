@@ -71,10 +71,32 @@ private:
     void CanonMakerNoteTag(int tag, const unsigned char* bytes, uint32_t count);
     void ReadDateTime();
 
+    struct IfdEntry
+    {
+        int tag;
+        int type;
+        uint32_t count;
+        uint32_t field;  // the 4-byte value field
+        uint32_t value;  // the field, or for a single SHORT the SHORT it holds
+    };
+
     // Bounded readers in the TIFF data's byte order; they throw the int 1
     // when the value does not lie wholly inside the data.
+    IfdEntry readEntry(const unsigned char* data, uint64_t offset, uint64_t length) const;
     uint16_t readShort(const unsigned char* data, uint64_t offset, uint64_t length) const;
     uint32_t readLong(const unsigned char* data, uint64_t offset, uint64_t length) const;
+    // What a writer may rewrite: the entry at entryOffset from the TIFF header
+    // when it still has the tag, type and count expected, and the end of the
+    // EXIF block it was found in. False when there is no such entry; throws
+    // the int 1 when the entry does not lie inside the block.
+    struct EditTarget
+    {
+        uint64_t block;     // end of the EXIF block in the file's bytes
+        uint64_t position;  // the entry in the file's bytes
+        IfdEntry entry;
+    };
+    bool findEditTarget(const unsigned char* data, unsigned long length, uint32_t entryOffset, int tag, int type,
+                        uint32_t count, EditTarget& target) const;
     void writeLong(unsigned char* data, uint64_t offset, uint64_t length, uint32_t value) const;
     double readIFDrational(const unsigned char* data, uint64_t length, int type, uint32_t count,
                            uint32_t offset) const;

@@ -21,20 +21,27 @@ constexpr uint32_t kCommentCount = 264;
 
 }  // namespace
 
+bool Exif::findEditTarget(const unsigned char* data, unsigned long length, uint32_t entryOffset, int tag, int type,
+                          uint32_t count, EditTarget& target) const
+{
+    if (!data || entryOffset == 0)
+        return false;
+    // Stay inside the EXIF block the entry was found in.
+    target.block = std::min<uint64_t>(uint64_t(m_tiffOffset) + m_tiffLength, length);
+    target.position = uint64_t(m_tiffOffset) + entryOffset;
+    target.entry = readEntry(data, target.position, target.block);
+    return target.entry.tag == tag && target.entry.type == type && target.entry.count == count;
+}
+
 void Exif::SetComment(wxString comment, unsigned char* data, unsigned long length)
 {
-    if (!data || m_commentEntry == 0)
-        return;
     try
     {
-        // Stay inside the EXIF block the entry was found in.
-        const uint64_t block = std::min<uint64_t>(uint64_t(m_tiffOffset) + m_tiffLength, length);
-        const uint64_t entry = uint64_t(m_tiffOffset) + m_commentEntry;
-        if (readShort(data, entry, block) != 0x9286 || readShort(data, entry + 2, block) != 7 ||
-            readLong(data, entry + 4, block) != kCommentCount)
+        EditTarget target;
+        if (!findEditTarget(data, length, m_commentEntry, 0x9286, 7, kCommentCount, target))
             return;
-        const uint64_t text = uint64_t(m_tiffOffset) + readLong(data, entry + 8, block) + 8;
-        if (text + kCommentArea > block)
+        const uint64_t text = uint64_t(m_tiffOffset) + target.entry.field + 8;
+        if (text + kCommentArea > target.block)
             return;
         // UTF-8, whatever the locale: a failed conversion would wipe the comment.
         const std::string bytes = EncodeExifText(comment, kCommentArea - 1);
@@ -49,14 +56,10 @@ void Exif::SetComment(wxString comment, unsigned char* data, unsigned long lengt
 
 void Exif::SetOrientation(int rotation, unsigned char* data, unsigned long length)
 {
-    if (!data || m_orientationEntry == 0)
-        return;
     try
     {
-        const uint64_t block = std::min<uint64_t>(uint64_t(m_tiffOffset) + m_tiffLength, length);
-        const uint64_t entry = uint64_t(m_tiffOffset) + m_orientationEntry;
-        if (readShort(data, entry, block) != 0x0112 || readShort(data, entry + 2, block) != 3 ||
-            readLong(data, entry + 4, block) != 1)
+        EditTarget target;
+        if (!findEditTarget(data, length, m_orientationEntry, 0x0112, 3, 1, target))
             return;
         uint32_t value = 1;
         if (rotation == 180)
@@ -66,7 +69,7 @@ void Exif::SetOrientation(int rotation, unsigned char* data, unsigned long lengt
         else if (rotation == 90)
             value = 6;
         // A SHORT sits in the first two bytes of the field, whatever the order.
-        writeLong(data, entry + 8, block, m_littleEndian ? value : value << 16);
+        writeLong(data, target.position + 8, target.block, m_littleEndian ? value : value << 16);
         m_rotation = rotation;
     }
     catch (...)

@@ -1,10 +1,10 @@
 #include "image/JpegDecoder.h"
 
+#include "image/ExifStrip.h"
 #include "image/Histogram.h"
 #include "image/JpegGeometry.h"
 #include "image/JpegPixels.h"
 #include "image/JpegSource.h"
-#include "image/JpegTiffStrip.h"
 
 #include <wx/bitmap.h>
 #include <wx/intl.h>
@@ -140,12 +140,12 @@ RgbPicture DecodeJpegOrTiffStrip(const unsigned char* data, unsigned long length
         return {};
     if (data[0] == 'I' && data[1] == 'I' && data[2] == '*') {
         try {
-            unsigned long offset = 0;
-            unsigned long size = 0;
-            if (!jpeg_tiff::FindJpegStrip(data, length, &offset, &size))
+            TiffStrip strip;
+            if (!FindCr2Strip(data, length, strip))
                 return {};
-            return DecodeJpegPicture(data + offset, size, histogram, rotation, maxWidth, maxHeight, grey,
-                                     sharpen, mirror);
+            // Any error in the strip gives no picture, as for the TIFF around it.
+            return DecodeJpegPicture(data + strip.offset, static_cast<unsigned long>(strip.length), histogram,
+                                     rotation, maxWidth, maxHeight, grey, sharpen, mirror);
         } catch (...) {
             return {};
         }

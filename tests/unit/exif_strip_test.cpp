@@ -17,18 +17,13 @@ bool Find(const std::vector<uint8_t>& file, TiffStrip& strip)
     return FindCr2Strip(file.data(), file.size(), strip);
 }
 
-// Sets the value field of IFD0's entry with that tag (little-endian file).
-void SetField(std::vector<uint8_t>& file, uint16_t tag, uint32_t value)
+// The default CR2 with its strip entries saying offset and length.
+std::vector<uint8_t> Cr2WithStrip(uint32_t offset, uint32_t length)
 {
-    const uint32_t ifd = file[4] | (file[5] << 8) | (file[6] << 16) | (uint32_t(file[7]) << 24);
-    const int count = file[ifd] | (file[ifd + 1] << 8);
-    for (int i = 0; i < count; ++i)
-    {
-        uint8_t* entry = &file[ifd + 2 + 12 * i];
-        if ((entry[0] | (entry[1] << 8)) == tag)
-            for (int b = 0; b < 4; ++b)
-                entry[8 + b] = static_cast<uint8_t>(value >> (8 * b));
-    }
+    ExifFields f;
+    f.stripOffset = offset;
+    f.stripLength = length;
+    return BuildCr2(f);
 }
 
 }  // namespace
@@ -67,14 +62,10 @@ TEST(ExifStrip, StripOutsideTheFileOrOutOfOrderIsNone)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> file = good;
-        SetField(file, 0x0111, c.offset);
-        SetField(file, 0x0117, c.length);
-        EXPECT_FALSE(Find(file, strip));
+        EXPECT_FALSE(Find(Cr2WithStrip(c.offset, c.length), strip));
     }
-    std::vector<uint8_t> file = good;
-    SetField(file, 0x0111, uint32_t(size - 10));
-    SetField(file, 0x0117, 10);
+    const std::vector<uint8_t> file = Cr2WithStrip(uint32_t(size - 10), 10);
+    ASSERT_EQ(file.size(), size);
     ASSERT_TRUE(Find(file, strip));  // the very end still counts
     EXPECT_EQ(strip.offset + strip.length, size);
 

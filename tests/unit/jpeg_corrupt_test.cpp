@@ -3,14 +3,17 @@
 
 #include "image/Histogram.h"
 #include "image/JpegDecoder.h"
-#include "image/JpegEncoder.h"
+#include "sdk/builder/FileBuilder.h"
+#include "sdk/builder/JpegEncoder.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -20,7 +23,7 @@ using Bytes = std::vector<unsigned char>;
 Bytes FlatRgbJpeg(int width, int height)
 {
     Bytes pixels(size_t(width) * height * 3, 90);
-    return EncodeJpeg(pixels.data(), width, height, 3, JCS_RGB, 90);
+    return FileBuilder::EncodeJpeg(pixels, width, height, 3, JCS_RGB, 90);
 }
 
 // The text thrown for `jpeg`, or "" when nothing was thrown.
@@ -49,37 +52,27 @@ void SetFrameSize(Bytes& jpeg, int width, int height)
     FAIL() << "no frame marker";
 }
 
-void PutLE16(Bytes& b, size_t at, unsigned v)
+// Overwrites bytes of `b` from `at` on.
+void Put(Bytes& b, size_t at, const std::vector<uint8_t>& bytes)
 {
-    b[at] = uint8_t(v);
-    b[at + 1] = uint8_t(v >> 8);
+    std::copy(bytes.begin(), bytes.end(), b.begin() + long(at));
 }
 
-void PutLE32(Bytes& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = uint8_t(v >> (8 * i));
-}
-
-// A little-endian TIFF whose IFD0 holds the given (tag, value) entries and
-// whose bytes end with `strip` at offset 64.
+// A little-endian TIFF whose IFD0 holds just the given (tag, LONG value)
+// entries, at most four, and whose bytes end with `strip` at offset 64.
 Bytes Tiff(const std::vector<std::pair<unsigned, uint32_t>>& entries, const Bytes& strip)
 {
-    Bytes tiff(64, 0);
-    tiff[0] = 'I';
-    tiff[1] = 'I';
-    PutLE16(tiff, 2, 42);
-    PutLE32(tiff, 4, 8);
-    PutLE16(tiff, 8, unsigned(entries.size()));
-    size_t at = 10;
-    for (const auto& [tag, value] : entries) {
-        tiff.resize(std::max(tiff.size(), at + 12));
-        PutLE16(tiff, at, tag);
-        PutLE16(tiff, at + 2, 4);
-        PutLE32(tiff, at + 4, 1);
-        PutLE32(tiff, at + 8, value);
-        at += 12;
-    }
+    using namespace FileBuilder;
+    ExifFields f;
+    f.make.clear();
+    f.model.clear();
+    f.orientation = 0;
+    f.dateTime.clear();
+    f.exifIfd = false;
+    for (const auto& [tag, value] : entries)
+        f.extraIfd0.push_back({ uint16_t(tag), kLong, 1, EncodeLongs(ByteOrder::Little, { value }), {} });
+    Bytes tiff = BuildTiffBlock(f);
+    EXPECT_LE(tiff.size(), 64u);
     tiff.resize(64, 0);
     tiff.insert(tiff.end(), strip.begin(), strip.end());
     return tiff;
@@ -107,8 +100,21 @@ TEST(JpegCorrupt, DamagedDataThrowsTheLibrarysMessage)
 TEST(JpegCorrupt, ColourSpacesThatCannotBecomeRgbThrowTheLibrarysMessage)
 {
     Bytes cmyk(16 * 16 * 4, 100);
-    const Bytes jpeg = EncodeJpeg(cmyk.data(), 16, 16, 4, JCS_CMYK, 90);
+    const Bytes jpeg = FileBuilder::EncodeJpeg(cmyk, 16, 16, 4, JCS_CMYK, 90);
     EXPECT_EQ(ThrownText(jpeg), "Unsupported color conversion request");
+}
+
+TEST(JpegCorrupt, TestPictureEncoderThrowsInsteadOfWritingABrokenPicture)
+{
+    const Bytes rgb(16 * 16 * 3, 90);
+    try {
+        FileBuilder::EncodeJpeg(rgb, 16, 16, 3, JCS_GRAYSCALE, 90);
+        ADD_FAILURE() << "three components taken as greyscale";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Bogus input colorspace");
+    }
+    EXPECT_THROW(FileBuilder::EncodeJpeg(rgb, 16, 17, 3, JCS_RGB, 90), std::invalid_argument);
+    EXPECT_FALSE(FileBuilder::EncodeJpeg(rgb, 16, 16, 3, JCS_RGB, 90).empty());
 }
 
 TEST(JpegCorrupt, PicturesAboveTheSizeCapThrowInsteadOfExhaustingMemory)
@@ -155,10 +161,10 @@ TEST(JpegCorrupt, TiffStripDecodesOrGivesNoPictureWithoutThrowing)
 
     // An IFD that runs past the data, a wrong magic number, big-endian TIFF.
     Bytes cut = Tiff({ { 273, 64 }, { 279, size } }, jpeg);
-    PutLE32(cut, 4, uint32_t(cut.size() - 4));
+    Put(cut, 4, FileBuilder::EncodeLongs(FileBuilder::ByteOrder::Little, { uint32_t(cut.size() - 4) }));
     EXPECT_FALSE(jpeg_to_image(cut.data(), cut.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
     Bytes magic = Tiff({ { 273, 64 }, { 279, size } }, jpeg);
-    PutLE16(magic, 2, 0x012A);  // starts "II*" but is not 42
+    Put(magic, 2, FileBuilder::EncodeShorts(FileBuilder::ByteOrder::Little, { 0x012A }));  // starts "II*" but is not 42
     EXPECT_FALSE(jpeg_to_image(magic.data(), magic.size(), nullptr, 0, 800, 600, false, 0, false).IsOk());
     Bytes bigEndian = Tiff({}, jpeg);
     bigEndian[0] = bigEndian[1] = 'M';

@@ -2,8 +2,8 @@
 
 #include "image/Histogram.h"
 #include "image/JpegDecoder.h"
-#include "image/JpegEncoder.h"
 #include "sdk/builder/FileBuilder.h"
+#include "sdk/builder/JpegEncoder.h"
 #include "support/TempDir.h"
 
 #include <cstdio>
@@ -18,7 +18,7 @@ std::vector<unsigned char> GreyJpeg(int width, int height, unsigned char (*value
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels[size_t(y) * width + x] = value(x, y);
-    return EncodeJpeg(pixels.data(), width, height, 1, JCS_GRAYSCALE, 100);
+    return FileBuilder::EncodeJpeg(pixels, width, height, 1, JCS_GRAYSCALE, 100);
 }
 
 std::vector<unsigned char> FlatGrey(int width, int height)
@@ -117,7 +117,7 @@ TEST(JpegDecoder, HistogramDescribesThePictureBeforeGreyAndSharpening)
         red[i + 1] = 30;
         red[i + 2] = 30;
     }
-    const std::vector<unsigned char> jpeg = EncodeJpeg(red.data(), 16, 16, 3, JCS_RGB, 100);
+    const std::vector<unsigned char> jpeg = FileBuilder::EncodeJpeg(red, 16, 16, 3, JCS_RGB, 100);
     Histogram histogram;
     const wxImage image = Decode(jpeg, 100, 100, 0, &histogram, true, 50);
     ASSERT_TRUE(image.IsOk());

@@ -174,8 +174,8 @@ std::vector<uint8_t> BuildCr2(const ExifFields& fields)
     writer.Align();
     const uint32_t strip = writer.End();
     out.insert(out.end(), picture.begin(), picture.end());
-    writer.Put32(entries[kStripOffsets] + 8, strip);
-    writer.Put32(entries[kStripByteCounts] + 8, static_cast<uint32_t>(picture.size()));
+    writer.Put32(entries[kStripOffsets] + 8, fields.stripOffset.value_or(strip));
+    writer.Put32(entries[kStripByteCounts] + 8, fields.stripLength.value_or(static_cast<uint32_t>(picture.size())));
 
     // Stand-in sensor data: noise-like, so the file does not compress to nothing.
     uint32_t state = 0x12345678u;

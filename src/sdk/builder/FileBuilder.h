@@ -94,6 +94,10 @@ struct ExifFields
 
     // CR2 only: sensor-data bytes after the embedded JPEG, for a realistic size.
     size_t rawPaddingBytes = 256 * 1024;
+    // CR2 only: the StripOffsets and StripByteCounts values as written, for
+    // strips that are not where the picture lies (absent: where it lies).
+    std::optional<uint32_t> stripOffset;
+    std::optional<uint32_t> stripLength;
 };
 
 // A camera JPEG: SOI, the EXIF APP1 (after any segmentsBeforeExif), then the
@@ -126,7 +130,8 @@ std::vector<uint8_t> EncodeAscii(const std::string& text);
 // Pixels (RGB, rows top to bottom) of a synthetic scene: gradients, bars and
 // discs, different per variant.
 std::vector<uint8_t> SyntheticScene(int width, int height, int variant);
-// A plain JPEG (SOI ... EOI, no JFIF or EXIF segment) of RGB pixels.
+// A plain JPEG (SOI ... EOI, no JFIF or EXIF segment) of RGB pixels; other
+// colour spaces: sdk/builder/JpegEncoder.h.
 std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb, int width, int height, int quality);
 
 }  // namespace FileBuilder

@@ -1,12 +1,14 @@
 // Pixels for the camera files: a synthetic scene, encoded with libjpeg.
 
+#include "sdk/builder/JpegEncoder.h"
+
 #include "sdk/builder/FileBuilder.h"
 
-#include <cstdio>
+#include <csetjmp>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 namespace FileBuilder {
 
@@ -37,55 +39,94 @@ std::vector<uint8_t> SyntheticScene(int width, int height, int variant)
 
 namespace {
 
-void ThrowOnError(j_common_ptr info)
+// The state of one encode. Only plain data: an error longjmps past every
+// frame between the library and RunEncode.
+struct EncodeJob
 {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, message);
-    throw std::runtime_error(message);
+    const uint8_t* pixels;
+    int width;
+    int height;
+    int components;
+    J_COLOR_SPACE colourSpace;
+    int quality;
+    unsigned char* output;
+    unsigned long outputSize;
+};
+
+void JumpOnError(j_common_ptr info)
+{
+    EncodeJob* job = static_cast<EncodeJob*>(info->client_data);
+    (*info->err->format_message)(info, job->message);
+    std::longjmp(job->jump, 1);
+}
+
+void WriteScanlines(EncodeJob* job)
+{
+    jpeg_compress_struct* info = &job->info;
+    jpeg_create_compress(info);
+    jpeg_mem_dest(info, &job->output, &job->outputSize);
+    info->image_width = static_cast<JDIMENSION>(job->width);
+    info->image_height = static_cast<JDIMENSION>(job->height);
+    info->input_components = job->components;
+    info->in_color_space = job->colourSpace;
+    jpeg_set_defaults(info);
+    jpeg_set_quality(info, job->quality, TRUE);
+    info->write_JFIF_header = FALSE;  // camera files carry EXIF, not JFIF
+    jpeg_start_compress(info, TRUE);
+    const size_t stride = size_t(job->width) * job->components;
+    while (info->next_scanline < info->image_height)
+    {
+        JSAMPROW row = const_cast<JSAMPROW>(job->pixels + info->next_scanline * stride);
+        jpeg_write_scanlines(info, &row, 1);
+    }
+    jpeg_finish_compress(info);
+}
+
+// False when the library raised an error; its message is in job->message.
+bool RunEncode(EncodeJob* job)
+{
+    if (setjmp(job->jump))
+        return false;
+    WriteScanlines(job);
+    return true;
 }
 
 }  // namespace
 
+std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& pixels, int width, int height, int components,
+                                J_COLOR_SPACE colourSpace, int quality)
+{
+    if (width < 1 || height < 1 || components < 1 || pixels.size() < size_t(width) * height * components)
+        throw std::invalid_argument("picture size does not match its pixels");
+    auto job = std::make_unique<EncodeJob>();
+    std::memset(job.get(), 0, sizeof(EncodeJob));
+    job->pixels = pixels.data();
+    job->width = width;
+    job->height = height;
+    job->components = components;
+    job->colourSpace = colourSpace;
+    job->quality = quality;
+    job->info.err = jpeg_std_error(&job->error);
+    job->error.error_exit = JumpOnError;
+    job->info.client_data = job.get();
+    const bool encoded = RunEncode(job.get());
+    std::vector<uint8_t> jpeg;
+    if (encoded)
+        jpeg.assign(job->output, job->output + job->outputSize);
+    jpeg_destroy_compress(&job->info);
+    std::free(job->output);
+    if (!encoded)
+        throw std::runtime_error(job->message);
+    return jpeg;
+}
+
 std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb, int width, int height, int quality)
 {
-    if (width < 1 || height < 1 || rgb.size() < size_t(width) * height * 3)
-        throw std::invalid_argument("picture size does not match its pixels");
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    error.error_exit = ThrowOnError;
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    std::vector<uint8_t> jpeg;
-    try
-    {
-        jpeg_mem_dest(&info, &buffer, &size);
-        info.image_width = static_cast<JDIMENSION>(width);
-        info.image_height = static_cast<JDIMENSION>(height);
-        info.input_components = 3;
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, quality, TRUE);
-        info.write_JFIF_header = FALSE;  // camera files carry EXIF, not JFIF
-        jpeg_start_compress(&info, TRUE);
-        while (info.next_scanline < info.image_height)
-        {
-            JSAMPROW row = const_cast<JSAMPROW>(&rgb[size_t(info.next_scanline) * width * 3]);
-            jpeg_write_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_compress(&info);
-        jpeg.assign(buffer, buffer + size);
-    }
-    catch (...)
-    {
-        jpeg_destroy_compress(&info);
-        free(buffer);
-        throw;
-    }
-    jpeg_destroy_compress(&info);
-    free(buffer);
-    return jpeg;
+    return EncodeJpeg(rgb, width, height, 3, JCS_RGB, quality);
 }
 
 }  // namespace FileBuilder

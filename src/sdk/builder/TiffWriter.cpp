@@ -94,11 +94,7 @@ IfdEntry MakeEntry(ByteOrder, uint16_t tag, uint16_t type, uint32_t count, std::
 IfdEntry MakeEntry(const RawEntry& raw)
 {
     IfdEntry entry;
-    entry.tag = raw.tag;
-    entry.type = raw.type;
-    entry.count = raw.count;
-    entry.bytes = raw.bytes;
-    entry.field = raw.field;
+    static_cast<RawEntry&>(entry) = raw;
     return entry;
 }
 

@@ -9,13 +9,10 @@
 
 namespace FileBuilder {
 
-struct IfdEntry
+// An entry as given (tag, type, count, bytes, field), possibly pointing to
+// a sub-IFD.
+struct IfdEntry : RawEntry
 {
-    uint16_t tag = 0;
-    uint16_t type = kUndefined;
-    uint32_t count = 0;
-    std::vector<uint8_t> bytes;
-    std::optional<uint32_t> field;
     // A sub-IFD: the field becomes its offset (embedded: the IFD is the
     // entry's value, and the count its size).
     std::shared_ptr<std::vector<IfdEntry>> child;
