@@ -40,6 +40,11 @@ function(varlen_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "VARLEN_CORPUS_DIR=${VARLEN_CORPUS_DIR};TZ=UTC")
+  set(_environment "VARLEN_CORPUS_DIR=${VARLEN_CORPUS_DIR};TZ=UTC")
+  if(T_GUI)
+    # GTK, fontconfig and dbus keep allocations until exit; only our own
+    # code's leaks are of interest, and those the unit tests check.
+    list(APPEND _environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_environment}")
 endfunction()
