@@ -199,4 +199,14 @@ std::string UseCameraScript(const char* value)
     return script.script.error;
 }
 
+void UseEnvironmentScript()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    ScriptState& script = Script();
+    script.chosen = false;
+    script.started = false;
+    script.script = CameraScript();
+}
+
 }  // namespace sdksim

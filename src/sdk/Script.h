@@ -42,6 +42,9 @@ void StartCameraScript(SdkState& state, const BodyPtr& body);
 // Test control: as if VARLEN_CAMERA_SCRIPT held `value` (null: unset); the
 // next connection starts it. Returns the parse error, empty when well formed.
 std::string UseCameraScript(const char* value);
+// Test control: the next connection reads VARLEN_CAMERA_SCRIPT again, as at
+// the program's start.
+void UseEnvironmentScript();
 
 }  // namespace sdksim
 
