@@ -384,3 +384,20 @@ TEST_F(CameraDownload, EveryReferenceIsGivenBackOnceAfterManyEvents)
     EXPECT_TRUE(sdksim::LiveObjects().empty()) << LiveObjectsText();
     EXPECT_EQ(sdksim::DoubleReleases(), 0);
 }
+
+// Folder and file names outside ASCII reach the disk as their UTF-8 bytes.
+TEST_F(CameraDownload, FolderAndNameOutsideAsciiAreWrittenAsTyped)
+{
+    NamingSettings settings = m_settings;
+    settings.directory = wxString::FromUTF8(Folder() + "/Fotos \xC3\xA9t\xC3\xA9");
+    settings.filenamePrefix = wxString::FromUTF8("Caf\xC3\xA9_");
+    UseSettings(settings);
+    Connect("Canon EOS 40D");
+    Shoot();
+    std::vector<ShotSink::Image> images = m_sink.Images();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0].error.empty()) << images[0].error;
+    const std::string path = Folder() + "/Fotos \xC3\xA9t\xC3\xA9/Caf\xC3\xA9_0001.JPG";
+    EXPECT_EQ(images[0].exif.m_path, wxString::FromUTF8(path));
+    EXPECT_EQ(ReadWholeFile(path), images[0].bytes);
+}
