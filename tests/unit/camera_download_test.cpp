@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -67,6 +68,33 @@ TEST_F(CameraDownload, AShotIsSavedUnderItsNameWithTheUsersOrientationAndComment
     EXPECT_EQ(commands.front(), PostedCommand(WM_RELEASE_PROGRESS, 0));
     EXPECT_EQ(commands.back(), PostedCommand(WM_RELEASE_PROGRESS, 100));
     ExpectOnlyTheCameraHeld();
+}
+
+// The camera wrote 90 degrees; each setting of the main window stamps its own.
+TEST_F(CameraDownload, EachOrientationSettingStampsItsRotation)
+{
+    const struct
+    {
+        int setting;
+        int rotation;
+    } cases[] = {{0, 0}, {1, 270}, {2, 90}, {3, 180}, {4, 90}};
+    FileBuilder::ExifFields fields;
+    fields.orientation = 6;
+    Connect("Canon EOS 40D");
+    for (const auto& c : cases)
+    {
+        SetDownloadOrientation(c.setting);
+        OfferFile("Canon EOS 40D", "IMG_0001.JPG", FileBuilder::BuildJpeg(fields));
+        sdksim::DeliverEvents();
+    }
+    std::vector<ShotSink::Image> images = m_sink.Images();
+    ASSERT_EQ(images.size(), std::size(cases));
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        std::vector<uint8_t> onDisk = ReadWholeFile(std::string(images[i].exif.m_path.utf8_str()));
+        Exif written(onDisk.data(), onDisk.size());
+        EXPECT_EQ(written.m_rotation, cases[i].rotation) << "setting " << cases[i].setting;
+    }
 }
 
 TEST_F(CameraDownload, RawAndJpegShareOneNumberInEitherOrder)
