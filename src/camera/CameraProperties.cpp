@@ -142,10 +142,11 @@ int CCamera::StoreOnCF(int choice)
 
 bool CCamera::Lock()
 {
-    if (m_newGeneration)
-        return true;
+    // Without a camera there is nothing to shoot with, whatever the body.
     if (!m_camera)
         return false;
+    if (m_newGeneration)
+        return true;
     if (m_lockCount < 0)
         m_lockCount = 0;
     if (m_lockCount == 0 && !Done(EdsSendStatusCommand(m_camera, kEdsCameraStatusCommand_UILock, 0)))

@@ -257,6 +257,11 @@ TEST_F(CameraProperties, WithoutACameraNothingIsSent)
     EXPECT_FALSE(camera.GetProperty(kEdsPropID_ProductName, text));
     EXPECT_EQ(camera.SetSaveTo(13), 0);
     EXPECT_FALSE(camera.Lock());
+    // A newer-protocol body is never locked, but without a camera there is
+    // still nothing to lock for.
+    camera.m_newGeneration = true;
+    EXPECT_FALSE(camera.Lock());
+    camera.m_newGeneration = false;
     camera.Unlock();
     camera.SyncDateTimeToPC();
     camera.ReadCustomSettings();
