@@ -342,9 +342,13 @@ void VarlenWin::UpdateSettings(int propertyId)
                              Table(Eos30D_compensation), "N/A");
     if (runs(PanelSection::FlashCompensation) &&
         RefreshDescribedList(camera, m_flashExpCompChoice, kEdsPropID_FlashCompensation, Table(Eos30D_compensation),
-                             "N/A", ValueSign::Signed) &&
-        ShowsNotAvailable(m_flashExpCompChoice))
-        m_flashExpCompChoice->Enable(false);
+                             "N/A", ValueSign::Signed))
+    {
+        // The mode section ran before this list was filled (at connection it
+        // was still empty): judge the choice again on what it holds now.
+        m_flashExpCompChoice->Enable(!ShowsNotAvailable(m_flashExpCompChoice) && m_creativeZone &&
+                                     m_flashExpCompChoice->GetCount() > 1);
+    }
     if (runs(PanelSection::WhiteBalance))
         RefreshWhiteBalance(*this, camera);
     if (runs(PanelSection::ColorTemperature))

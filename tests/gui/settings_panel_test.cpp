@@ -432,10 +432,10 @@ TEST_F(SettingsPanelTest, FullRefreshAndUnlistedIds)
 TEST_F(SettingsPanelTest, FlashCompensationWithoutAListShowsNotAvailableDisabled)
 {
     OpenConnected(kFiveDMarkII);
-    // The mode section judges by the items the flash section left last time,
-    // so the list filled at connection enables the choice from the next refresh.
-    m_window->UpdateSettings(0);
+    // Usable right after connecting, not only from the next refresh.
     EXPECT_EQ(Selected(m_window->m_flashExpCompChoice), "None");
+    EXPECT_TRUE(m_window->m_flashExpCompChoice->IsEnabled());
+    m_window->UpdateSettings(0);
     EXPECT_TRUE(m_window->m_flashExpCompChoice->IsEnabled());
     ASSERT_TRUE(sdksim::SetAllowedValues(kFiveDMarkII, kEdsPropID_FlashCompensation, {}));
     m_window->UpdateSettings(0);
