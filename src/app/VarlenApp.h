@@ -6,9 +6,11 @@
 class VarlenApp : public wxApp
 {
     wxDECLARE_CLASS(VarlenApp);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     VarlenApp();
+    void Init();
     bool OnInit() override;
     int OnExit() override;
 };

@@ -57,12 +57,6 @@ void SaveRow(const PreferenceBinding& row, PreferenceWriter& writer)
         writer.WriteFont(key, **target);
 }
 
-template <typename T>
-void ApplyDefault(const PreferenceBinding& row, T* target)
-{
-    *target = DefaultOf(row, *target);
-}
-
 }  // namespace
 
 void LoadPreferenceTable(const PreferenceTable& table, wxConfigBase& config)
@@ -77,12 +71,6 @@ void SavePreferenceTable(const PreferenceTable& table, wxConfigBase& config)
     PreferenceWriter writer(config);
     for (const PreferenceBinding& row : table)
         SaveRow(row, writer);
-}
-
-void ApplyPreferenceDefaults(const PreferenceTable& table)
-{
-    for (const PreferenceBinding& row : table)
-        std::visit([&row](auto* target) { ApplyDefault(row, target); }, row.target);
 }
 
 void AppendPhotoboothPreferences(PreferenceTable& table, PhotoboothSettings& p)

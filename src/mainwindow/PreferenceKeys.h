@@ -44,8 +44,6 @@ using PreferenceTable = std::vector<PreferenceBinding>;
 void LoadPreferenceTable(const PreferenceTable& table, wxConfigBase& config);
 // Every key is written from its target.
 void SavePreferenceTable(const PreferenceTable& table, wxConfigBase& config);
-// Sets every target to its default (rows without one are left alone).
-void ApplyPreferenceDefaults(const PreferenceTable& table);
 
 // The photobooth's keys, appended in their order. The font defaults need
 // the GUI to be running.

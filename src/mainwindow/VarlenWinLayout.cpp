@@ -173,10 +173,10 @@ void VarlenWin::CreateControls()
     releaseRow->Add(new wxStaticText(panel, wxID_STATIC, " "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
 
     m_aeLockText = Label(panel, "AE lock button:", ID_AE_LOCK_TEXT);
-    column->Add(m_aeLockText, 0, wxEXPAND | wxALL, 2);
+    column->Add(m_aeLockText, 0, wxEXPAND | wxALL, 5);
     m_mirrorLockupText = Label(panel, "Mirror lockup status:", ID_MIRROR_LOCKUP_TEXT);
     m_mirrorLockupText->Show(false);
-    column->Add(m_mirrorLockupText, 0, wxEXPAND | wxALL, 2);
+    column->Add(m_mirrorLockupText, 0, wxEXPAND | wxALL, 5);
 
     const wxSize narrow(kNarrowChoiceWidth, -1);
     const int labelFlags = wxALIGN_CENTER_VERTICAL | wxALL;

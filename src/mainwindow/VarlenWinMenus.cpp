@@ -1,6 +1,8 @@
 // Menu commands and the launchers of the modal windows.
 #include "mainwindow/VarlenWin.h"
 
+#include "liveview/EvfDialog.h"
+
 wxString VarlenWin::GetComment() const
 {
     std::lock_guard<std::mutex> lock(m_commentMutex);
@@ -134,4 +136,9 @@ void VarlenWin::OnMenuEditImageClick(wxCommandEvent& event)
 
 void VarlenWin::OnDownloadProgressEvent(wxCommandEvent&)
 {
+}
+
+bool VarlenWin::IsFocusStacking() const
+{
+    return m_evfDlg && m_evfDlg->IsFocusStacking();
 }

@@ -19,7 +19,9 @@
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/wfstream.h>
@@ -56,11 +58,17 @@ protected:
     {
         sdksim::Reset();
         WriteHelpBook();
+        // Each window saves its settings when it goes: start every test
+        // from none.
+        RemovePreferences();
     }
+
+    static void RemovePreferences() { wxRemoveFile(wxGetHomeDir() + "/.Varlen for Mac"); }
 
     void TearDown() override
     {
         CloseWindow();
+        RemovePreferences();
         sdksim::Reset();
     }
 

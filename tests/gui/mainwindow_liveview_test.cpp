@@ -1,0 +1,119 @@
+// The live-view window as the main window uses it: shown and started by
+// ShowEvf, closed (not destroyed) with live view switched off, and its
+// settings kept in statics.
+#include "gui/mainwindow_fixture.h"
+
+#include "liveview/EvfDialog.h"
+
+namespace {
+
+size_t OutputDeviceWrites()
+{
+    return sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_Evf_OutputDevice});
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, LiveViewSettingsStartWithTheirInitialValues)
+{
+    EXPECT_EQ(CEvfDialog::ms_windowPos, wxRect(200, 100, 617, 535));
+    EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 100);
+    EXPECT_FALSE(CEvfDialog::ms_evfMirror);
+    EXPECT_TRUE(CEvfDialog::ms_showControls);
+    EXPECT_TRUE(CEvfDialog::ms_evfIntensity);
+    EXPECT_TRUE(CEvfDialog::ms_evfRed);
+    EXPECT_TRUE(CEvfDialog::ms_evfGreen);
+    EXPECT_TRUE(CEvfDialog::ms_evfBlue);
+    EXPECT_EQ(CEvfDialog::ms_focusStackingNumShots, 10);
+    EXPECT_EQ(CEvfDialog::ms_focusStackingSteps, 3);
+}
+
+TEST_F(MainWindowTest, ShowEvfStartsPollingNoFasterThanFiftyMilliseconds)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    const int saved = CEvfDialog::ms_evfIntervalInMS;
+    CEvfDialog::ms_evfIntervalInMS = 20;
+    sdksim::ClearCalls();
+    evf->ShowEvf();
+    EXPECT_TRUE(evf->IsShown());
+    EXPECT_TRUE(evf->m_running);
+    EXPECT_TRUE(evf->m_timer.IsRunning());
+    EXPECT_EQ(evf->m_timer.GetInterval(), 50);
+    EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 50);  // the raised value stays
+    EXPECT_NE(evf->m_evfStream, nullptr);
+    EXPECT_NE(evf->m_evfImage, nullptr);
+    EXPECT_GE(OutputDeviceWrites(), 1u);
+    evf->Close();
+    CEvfDialog::ms_evfIntervalInMS = saved;
+}
+
+TEST_F(MainWindowTest, ShowEvfWithoutCameraShowsTheWindowOnly)
+{
+    Open();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    EXPECT_TRUE(evf->IsShown());
+    EXPECT_TRUE(evf->m_running);
+    EXPECT_FALSE(evf->m_timer.IsRunning());
+    EXPECT_EQ(evf->m_evfStream, nullptr);
+    evf->Close();
+    EXPECT_FALSE(evf->m_running);
+}
+
+TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectangle)
+{
+    OpenConnected();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    evf->SetSize(evf->GetPosition().x, evf->GetPosition().y, 640, 480);
+    sdksim::ClearCalls();
+    evf->Close();
+    EXPECT_FALSE(evf->IsShown());
+    EXPECT_FALSE(evf->m_running);
+    EXPECT_FALSE(evf->m_timer.IsRunning());
+    EXPECT_EQ(evf->m_evfStream, nullptr);
+    EXPECT_EQ(evf->m_evfImage, nullptr);
+    EXPECT_GE(OutputDeviceWrites(), 1u);
+    EXPECT_EQ(CEvfDialog::ms_windowPos.GetSize(), wxSize(640, 480));
+    // Kept for the next start.
+    EXPECT_EQ(m_window->m_evfDlg, evf);
+    evf->ShowEvf();
+    EXPECT_TRUE(evf->m_running);
+    evf->Close();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, EscapeClosesLiveView)
+{
+    Open();
+    CEvfDialog* evf = m_window->m_evfDlg;
+    evf->ShowEvf();
+    wxKeyEvent escape(wxEVT_KEY_DOWN);
+    escape.m_keyCode = WXK_ESCAPE;
+    evf->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_FALSE(evf->m_running);
+    EXPECT_FALSE(evf->IsShown());
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, LiveViewReachesTheMainWindowsCamera)
+{
+    OpenConnected();
+    EXPECT_EQ(m_window->m_evfDlg->Camera(), m_window->m_cameraObject);
+    Command(ID_MENU_CONNECT);
+    EXPECT_EQ(m_window->m_evfDlg->Camera(), nullptr);
+    EXPECT_FALSE(m_window->IsFocusStacking());
+}
+
+TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
+{
+    OpenConnected();
+    m_window->m_autoReconnect = true;
+    m_window->m_evfDlg->ShowEvf();
+    Send(WM_CAMERA_SHUTDOWN, 0);
+    EXPECT_FALSE(m_window->m_evfDlg->m_running);
+    EXPECT_FALSE(m_window->m_evfDlg->IsShown());
+    EXPECT_EQ(m_window->m_cameraObject, nullptr);
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}

@@ -1,0 +1,240 @@
+// Start-up of the main window: title and status with and without a camera,
+// the first connection only once the main loop runs, the hidden windows, the
+// help book and the saved window rectangle.
+#include "gui/mainwindow_fixture.h"
+
+#include "image/ImagePreviewDlg.h"
+#include "liveview/EvfDialog.h"
+
+TEST_F(MainWindowTest, StartsNotConnectedWithoutCameraAndShowsNoBox)
+{
+    Open();
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Not connected");
+    EXPECT_EQ(Status(0), "Not connected");
+    EXPECT_EQ(Status(1), "RGB:");
+    EXPECT_EQ(m_window->m_cameraObject, nullptr);
+    EXPECT_FALSE(m_window->m_connecting);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
+TEST_F(MainWindowTest, ConnectsOnlyOnceTheMainLoopRuns)
+{
+    sdksim::AttachCamera(kFiveDMarkII);
+    Open(false);
+    // Built and shown, but the start-up event is still queued.
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac");
+    EXPECT_EQ(m_window->m_cameraObject, nullptr);
+    EXPECT_EQ(sdksim::CountCalls("EdsOpenSession"), 0u);
+    EXPECT_TRUE(WaitUntil([&] { return m_window->m_cameraObject != nullptr; }));
+    EXPECT_EQ(sdksim::CountCalls("EdsOpenSession"), 1u);
+}
+
+TEST_F(MainWindowTest, StartsConnectedToTheAttachedCamera)
+{
+    sdksim::AttachCamera(kFiveDMarkII);
+    Open();
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Connected to Canon EOS 5D Mark II");
+    EXPECT_EQ(Status(0), "Connected to Canon EOS 5D Mark II");
+    ASSERT_NE(m_window->m_cameraObject, nullptr);
+    EXPECT_TRUE(sdksim::Status(kFiveDMarkII).sessionOpen);
+    // The clock is left alone unless asked for.
+    EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 0u);
+}
+
+TEST_F(MainWindowTest, AutoSyncWritesTheCameraClockOnce)
+{
+    sdksim::AttachCamera(kFiveDMarkII);
+    Open(false);
+    m_window->m_autoSyncCameraClock = true;
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_cameraObject != nullptr; }));
+    EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 1u);
+}
+
+TEST_F(MainWindowTest, HiddenWindowsExistFromTheStartWithTheMainWindowAsParent)
+{
+    Open(false);
+    ASSERT_NE(m_window->m_evfDlg, nullptr);
+    ASSERT_NE(m_window->m_imagePreviewDlg, nullptr);
+    EXPECT_FALSE(m_window->m_evfDlg->IsShown());
+    EXPECT_FALSE(m_window->m_imagePreviewDlg->IsShown());
+    EXPECT_EQ(m_window->m_evfDlg->GetParent(), m_window);
+    EXPECT_EQ(m_window->m_imagePreviewDlg->GetParent(), m_window);
+    EXPECT_EQ(m_window->m_evfDlg->m_mainWindow, m_window);
+    EXPECT_FALSE(m_window->m_evfDlg->m_running);
+    EXPECT_EQ(m_window->m_evfDlg->GetTitle(), "Live View");
+    EXPECT_EQ(m_window->m_imagePreviewDlg->GetTitle(), "Image Preview");
+    EXPECT_EQ(m_window->m_imagePreviewDlg->GetId(), ID_IMAGE_PREVIEW_DIALOG);
+    EXPECT_EQ(m_window->m_evfDlg->GetSize(), CEvfDialog::ms_windowPos.GetSize());
+    EXPECT_TRUE(m_window->m_timer.IsRunning());
+    EXPECT_EQ(m_window->m_timer.GetInterval(), 100);
+}
+
+TEST_F(MainWindowTest, MissingHelpBookWarnsOnceAndTheWindowIsBuiltAnyway)
+{
+    RemoveHelpBook();
+    Open();
+    ASSERT_EQ(m_boxes.Dialogs().size(), 1u);
+    EXPECT_EQ(m_boxes.Dialogs()[0].message, "Warning: help file not found");
+    EXPECT_EQ(m_boxes.Dialogs()[0].title, "Varlen for Mac");
+    EXPECT_TRUE(m_boxes.Dialogs()[0].style & wxICON_WARNING);
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Not connected");
+}
+
+TEST_F(MainWindowTest, CorruptHelpBookWarnsWithoutAnErrorBoxOfItsOwn)
+{
+    {
+        wxFFileOutputStream file(VarlenWin::HelpBookPath());
+        file.Write("not a zip archive", 17);
+    }
+    Open();
+    ASSERT_EQ(m_boxes.Dialogs().size(), 1u);
+    EXPECT_EQ(m_boxes.Dialogs()[0].message, "Warning: help file not found");
+}
+
+TEST_F(MainWindowTest, HelpBookLiesBesideTheProgram)
+{
+    EXPECT_EQ(VarlenWin::HelpBookPath(), wxStandardPaths::Get().GetExecutablePath() + ".htb");
+}
+
+// The saved rectangle is restored only when both its x and y were saved.
+struct SavedRectCase
+{
+    wxRect saved;
+    bool restored;
+};
+
+class SavedWindowRectTest : public MainWindowTest, public testing::WithParamInterface<SavedRectCase>
+{
+};
+
+TEST_P(SavedWindowRectTest, RestoresPositionAndSizeOnlyWithBothCoordinates)
+{
+    const SavedRectCase& c = GetParam();
+    m_window = new VarlenWin;
+    m_window->m_savedWindowRect = c.saved;
+    m_window->Create(nullptr, ID_MAIN_WINDOW, "Varlen", wxDefaultPosition, wxSize(800, 650),
+                     SYMBOL_VARLENWIN_STYLE);
+    if (c.restored)
+    {
+        EXPECT_EQ(m_window->GetPosition(), c.saved.GetPosition());
+        if (c.saved.width != -1)
+        {
+            EXPECT_EQ(m_window->GetSize(), c.saved.GetSize());
+        }
+    }
+    else
+    {
+        EXPECT_EQ(m_window->GetSize(), wxSize(800, 650));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SavedWindowRectTest,
+                         testing::Values(SavedRectCase{wxRect(-1, -1, -1, -1), false},
+                                         SavedRectCase{wxRect(-1, 40, 640, 480), false},
+                                         SavedRectCase{wxRect(30, -1, 640, 480), false},
+                                         SavedRectCase{wxRect(30, 40, 640, 480), true},
+                                         SavedRectCase{wxRect(30, 40, -1, -1), true}));
+
+TEST_F(MainWindowTest, InitialControlStates)
+{
+    Open(false);
+    VarlenWin& w = *m_window;
+    EXPECT_FALSE(w.m_releaseGauge->IsShown());
+    EXPECT_EQ(w.m_releaseGauge->GetRange(), 100);
+    EXPECT_FALSE(w.m_mirrorLockupText->IsShown());
+    EXPECT_FALSE(w.m_modeNameText->IsShown());
+    EXPECT_FALSE(w.m_shutterReleaseButton->IsShown());
+    EXPECT_FALSE(w.m_commentTextCtrl->IsEnabled());
+    EXPECT_EQ(w.m_shutterReleaseButton->GetLabel(), "Shutter Release: OFF");
+    for (int id : {ID_RED_BUTTON, ID_GREEN_BUTTON, ID_BLUE_BUTTON, ID_INTENSITY_BUTTON})
+    {
+        wxWindow* channel = w.FindWindow(id);
+        ASSERT_NE(channel, nullptr) << id;
+        EXPECT_EQ(channel->GetParent(), static_cast<wxWindow*>(w.m_imageView));
+        EXPECT_FALSE(channel->IsShown());
+        EXPECT_FALSE(channel->IsEnabled());
+    }
+    wxCheckBox* autoBracket = wxDynamicCast(w.FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+    ASSERT_NE(autoBracket, nullptr);
+    EXPECT_FALSE(autoBracket->GetValue());
+    for (wxChoice* choice : {w.m_tvChoice, w.m_avChoice, w.m_exposureModeChoice, w.m_isoChoice,
+                             w.m_exposureCompChoice, w.m_flashExpCompChoice, w.m_sizeQualityChoice,
+                             w.m_whiteBalanceChoice, w.m_colorTempChoice, w.m_meteringModeChoice,
+                             w.m_driveModeChoice, w.m_afModeChoice, w.m_pictureStyleChoice})
+        EXPECT_EQ(choice->GetCount(), 0u);
+    EXPECT_EQ(Status(0), "Not connected");
+    EXPECT_EQ(Status(1), "RGB:");
+    EXPECT_EQ(w.m_statusBar->GetFieldsCount(), 2);
+    // A child placed by the sizer, not the frame's own status bar.
+    EXPECT_EQ(w.GetStatusBar(), nullptr);
+    EXPECT_EQ(w.m_statusBar->GetParent(), &w);
+    EXPECT_EQ(w.m_histogramView->GetSize(), wxSize(256, 128));
+    EXPECT_EQ(w.GetSize(), wxSize(800, 650));
+    EXPECT_EQ(w.GetId(), ID_MAIN_WINDOW);
+}
+
+TEST_F(MainWindowTest, ResizingGivesTheSpareRoomToThePictureAndTheStatusBar)
+{
+    Open(false);
+    m_window->Layout();
+    const wxRect view = m_window->m_imageView->GetRect();
+    const int column = m_window->m_tvChoice->GetParent()->GetSize().GetWidth();
+    m_window->SetSize(1000, 700);
+    m_window->Layout();
+    EXPECT_EQ(m_window->m_tvChoice->GetParent()->GetSize().GetWidth(), column);
+    EXPECT_EQ(m_window->m_imageView->GetRect().x, view.x);
+    EXPECT_EQ(m_window->m_imageView->GetSize().GetWidth(), view.width + 200);
+    EXPECT_EQ(m_window->m_imageView->GetSize().GetHeight(), view.height + 50);
+    EXPECT_GT(m_window->m_statusBar->GetSize().GetWidth(), 900);
+}
+
+TEST_F(MainWindowTest, AutoBracketCheckboxTakesTheSetting)
+{
+    m_window = new VarlenWin;
+    m_window->m_autoBracket = true;
+    m_window->Create(nullptr, ID_MAIN_WINDOW, "Varlen");
+    wxCheckBox* autoBracket = wxDynamicCast(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+    ASSERT_NE(autoBracket, nullptr);
+    EXPECT_TRUE(autoBracket->GetValue());
+}
+
+TEST_F(MainWindowTest, FiveDInPrintModeIsToldToSwitchToPcConnectAndStaysConnected)
+{
+    // The size/quality setting cannot be read, so the choice stays empty.
+    sdksim::AttachCamera("Canon EOS 5D");
+    sdksim::FailRead(kEdsPropID_ImageQuality);
+    Open();
+    ASSERT_NE(m_window->m_cameraObject, nullptr);
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Connected to Canon EOS 5D");
+    ASSERT_EQ(m_boxes.Dialogs().size(), 1u);
+    EXPECT_EQ(m_boxes.Dialogs()[0].message,
+              "ERROR: The camera communication setting is set to 'Print/PTP'\nPlease disconnect the camera and "
+              "change the setting to 'PC Connect.' and then try again");
+    EXPECT_TRUE(m_boxes.Dialogs()[0].style & wxICON_ERROR);
+}
+
+TEST_F(MainWindowTest, StoredSettingsAreInForceBeforeTheHiddenWindowsAndTheConnection)
+{
+    {
+        wxFFileOutputStream file(wxGetHomeDir() + "/.Varlen for Mac");
+        const std::string text =
+            "AutoSyncCameraClock=1\nEvfDlgXpos=50\nEvfDlgYpos=60\nEvfDlgWidth=500\nEvfDlgHeight=400\n";
+        file.Write(text.data(), text.size());
+    }
+    sdksim::AttachCamera(kFiveDMarkII);
+    Open();
+    EXPECT_EQ(m_window->m_evfDlg->GetSize(), wxSize(500, 400));
+    ASSERT_NE(m_window->m_cameraObject, nullptr);
+    EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 1u);
+    CloseWindow();
+    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
+}
+
+TEST_F(MainWindowTest, WindowGeometryIsSavedAtExitAndRestoredAtTheNextStart)
+{
+    Open();
+    m_window->SetSize(700, 500);
+    CloseWindow();
+    Open(false);
+    EXPECT_EQ(m_window->GetSize(), wxSize(700, 500));
+}
