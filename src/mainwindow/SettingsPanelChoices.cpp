@@ -1,0 +1,117 @@
+#include "mainwindow/SettingsPanelChoices.h"
+
+#include "camera/Camera.h"
+#include "mainwindow/ValueLookup.h"
+#include "sdk/CameraSdk.h"
+
+#include <wx/choice.h>
+
+bool ItemValue(const wxChoice* choice, int index, uint32_t& value)
+{
+    if (!choice || index < 0 || unsigned(index) >= choice->GetCount())
+        return false;
+    value = uint32_t(reinterpret_cast<uintptr_t>(choice->GetClientData(unsigned(index))));
+    return true;
+}
+
+bool SelectedValue(const wxChoice* choice, uint32_t& value)
+{
+    return choice && ItemValue(choice, choice->GetSelection(), value);
+}
+
+std::vector<uint32_t> ItemValues(const wxChoice* choice)
+{
+    std::vector<uint32_t> values;
+    if (!choice)
+        return values;
+    for (unsigned i = 0; i < choice->GetCount(); ++i)
+    {
+        uint32_t value = 0;
+        ItemValue(choice, int(i), value);
+        values.push_back(value);
+    }
+    return values;
+}
+
+void AppendItem(wxChoice* choice, const wxString& label, uint32_t value)
+{
+    choice->Append(label, reinterpret_cast<void*>(uintptr_t(value)));
+}
+
+void AppendItems(wxChoice* choice, const std::vector<ChoiceItem>& items)
+{
+    for (const ChoiceItem& item : items)
+        AppendItem(choice, item.label, item.value);
+}
+
+void ShowSingleItem(wxChoice* choice, const wxString& label, uint32_t value)
+{
+    choice->Clear();
+    AppendItem(choice, label, value);
+    choice->SetSelection(0);
+}
+
+void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count)
+{
+    if (!choice)
+        return;
+    choice->Clear();
+    AppendItems(choice, ItemsForTable(ValueTable{table, count}));
+}
+
+void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count, uint32_t value)
+{
+    if (!choice)
+        return;
+    choice->Clear();
+    if (FindValue(value, table, count))
+        AppendItem(choice, LabelFor(value, ValueTable{table, count}), value);
+}
+
+void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count, const tagEdsPropertyDesc& desc)
+{
+    if (!choice)
+        return;
+    // The long lists keep their items and selection across the refresh
+    // after every shot.
+    if (ItemsMatchDescription(ItemValues(choice), desc))
+        return;
+    choice->Clear();
+    AppendItems(choice, ItemsForDescription(ValueTable{table, count}, desc));
+}
+
+bool SetCurSelUsingItemData(wxChoice* choice, uint32_t value)
+{
+    if (!choice)
+        return false;
+    for (unsigned i = 0; i < choice->GetCount(); ++i)
+    {
+        uint32_t itemValue = 0;
+        if (ItemValue(choice, int(i), itemValue) && itemValue == value)
+        {
+            choice->SetSelection(int(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ShowsNotAvailable(const wxChoice* choice)
+{
+    return choice && choice->GetSelection() != wxNOT_FOUND && IsNotAvailableLabel(choice->GetStringSelection());
+}
+
+bool ReadSetting(CCamera& camera, uint32_t property, uint32_t& value, ValueSign sign)
+{
+    auto readUnsigned = [&] { return camera.GetProperty(property, value); };
+    auto readSigned = [&] {
+        int32_t read = 0;
+        if (!camera.GetProperty(property, read))
+            return false;
+        value = uint32_t(read);
+        return true;
+    };
+    if (sign == ValueSign::Signed)
+        return readSigned() || readUnsigned();
+    return readUnsigned() || readSigned();
+}
