@@ -7,6 +7,7 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -155,11 +156,12 @@ public:
     bool m_is1DsMkII;
     bool m_is1DsMkIII;
     bool m_downloading;  // guarded by m_critSect
-    bool m_bulbMode;
-    bool m_bulbRunning;
+    // Shared by the GUI thread, the shot thread and the SDK's thread.
+    std::atomic<bool> m_bulbMode;
+    std::atomic<bool> m_bulbRunning;
     int m_lockCount;
     int m_saveTo;  // 2 computer, 13 card, 14 both
-    bool m_previewRelease;
+    std::atomic<bool> m_previewRelease;  // set before the shot command: its transfer can come first
     wxCriticalSection m_critSect;
 
 private:

@@ -96,19 +96,7 @@ void CCamera::handleStateEvent(uint32_t event, uint32_t parameter)
     }
 }
 
-void CCamera::handleObjectEvent(uint32_t event, __EdsObject* item)
-{
-    if (event == kEdsObjectEvent_DirItemCreated)
-    {
-        // These bodies report no job status for a picture kept on the card.
-        if (m_is1DMkIV || m_is1DMkIII || m_is1DsMkIII || m_is50D || m_is7D)
-            PostCommand(WM_JOB_STATUS, 0);
-    }
-    // The transfer request (kEdsObjectEvent_DirItemRequestTransfer) is
-    // answered by the download, which comes with the download work.
-    if (item)
-        EdsRelease(item);
-}
+// The object events and the download are in CameraDownload.cpp.
 
 void CCamera::ReleaseProgressCB(uint32_t percent)
 {
