@@ -124,6 +124,8 @@ void CEvfDialog::CreateControls()
     SetSizer(top);
 
     m_picture = new MyBitmapStatic(this, ID_EVF_PICTURE, wxDefaultPosition, wxSize(20, 20), wxBORDER_NONE);
+    // Neutral grey until the first frame arrives.
+    m_picture->SetBackgroundColour(wxColour(96, 96, 96));
     top->Add(m_picture, 1, wxEXPAND);
 
     wxBoxSizer* bottomRow = new wxBoxSizer(wxHORIZONTAL);

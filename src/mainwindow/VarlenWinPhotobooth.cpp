@@ -1,10 +1,6 @@
-// The 100 ms tick (highlight flashing, reconnection, photobooth countdown)
-// and the photobooth commands, which no menu reaches.
+// The photobooth commands, which no menu reaches. The 100 ms tick lives in
+// VarlenWinTimer.cpp.
 #include "mainwindow/VarlenWin.h"
-
-void VarlenWin::OnTimer(wxTimerEvent&)
-{
-}
 
 void VarlenWin::OnPhotoboothSetupMenuClick(wxCommandEvent&)
 {
