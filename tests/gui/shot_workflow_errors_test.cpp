@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 // Shots that end without a picture: each capture-error code and what the
 // window does about it, the camera shutting down in the middle of a shot,
 // and a shot command the camera refuses.

@@ -298,3 +298,77 @@ TEST_F(ShotsTest, AutofocusFallbackSwitchesLiveViewOffForThePreviewAndBackOn)
         m_window->m_evfDlg->m_running = false;
     }
 }
+
+TEST_F(ShotsTest, BracketingReleaseShowsItsShotAndAppliesItsRowBeforeTheCameraFires)
+{
+    OpenOn("Canon EOS 20D");
+    m_window->m_autoBracket = true;
+
+    // A series under way: its row is applied as it stands.
+    const int tvItem = 2;
+    uint32_t tvValue = 0;
+    ASSERT_TRUE(ItemValue(m_window->m_tvChoice, tvItem, tvValue));
+    m_window->m_autoBracketShot = 2;
+    m_window->m_autoBracketSteps[2] = AutoBracketStep();
+    m_window->m_autoBracketSteps[2].tvIndex = tvItem;
+
+    Release();
+    EXPECT_EQ(Status(), "Auto-bracket shot 2: Taking picture...");
+    EXPECT_EQ(m_window->m_tvChoice->GetSelection(), tvItem);
+    ASSERT_TRUE(WaitUntil([&] { return ShotCommands() == 1; }));
+    const std::vector<sdksim::LoggedCall> calls = sdksim::Calls();
+    size_t tvWrite = calls.size();
+    size_t shot = calls.size();
+    for (size_t i = 0; i < calls.size(); ++i)
+    {
+        if (calls[i].call == "EdsSetPropertyData" && calls[i].args.size() >= 4 &&
+            calls[i].args[0] == kEdsPropID_Tv && uint32_t(calls[i].args[3]) == tvValue && tvWrite == calls.size())
+            tvWrite = i;
+        if (calls[i].call == "EdsSendCommand" && !calls[i].args.empty() &&
+            calls[i].args[0] == kEdsCameraCommand_TakePicture && shot == calls.size())
+            shot = i;
+    }
+    ASSERT_LT(tvWrite, calls.size());
+    EXPECT_LT(tvWrite, shot);
+    ASSERT_TRUE(WaitForShotEnd());
+
+    // No series yet: the release starts one at shot 1.
+    m_window->m_autoBracketShot = -1;
+    Release();
+    EXPECT_EQ(m_window->m_autoBracketShot, 1);
+    EXPECT_EQ(Status(), "Auto-bracket shot 1: Taking picture...");
+    ASSERT_TRUE(WaitForShotEnd());
+    m_window->m_autoBracket = false;
+    m_window->m_autoBracketShot = -1;
+}
+
+TEST_F(ShotsTest, PhotoboothSequenceCountsDownWithEachPictureAndEndsOnTheLast)
+{
+    Open();
+    m_window->m_photobooth.interval = 5;
+    m_window->m_photoboothShotsRemaining = 3;
+    FileBuilder::ExifFields fields;
+    const std::vector<uint8_t> jpeg = FileBuilder::BuildJpeg(fields);
+
+    // The camera layer's events, posted as it posts them.
+    for (int expected : {2, 1, -1})
+    {
+        CDisplayImageEvent event(WM_DISPLAY_IMAGE, 0);
+        event.m_bytes = new unsigned char[jpeg.size()];
+        std::copy(jpeg.begin(), jpeg.end(), event.m_bytes);
+        event.m_length = uint32_t(jpeg.size());
+        event.m_exif = Exif(event.m_bytes, event.m_length);
+        wxQueueEvent(m_window, event.Clone());
+        ASSERT_TRUE(WaitUntil([&] { return m_window->m_photoboothShotsRemaining == expected; })) << expected;
+        if (expected > 0)
+        {
+            EXPECT_EQ(m_window->m_photoboothNextShotTime, kShotTime + 5);
+        }
+        EXPECT_EQ(m_window->m_photoboothHoldTicks, 0);  // no full-screen window holds it
+        EXPECT_EQ(Status(), "Image saved on camera's memory card - " + m_window->m_exif.GetExposureSummary());
+    }
+    // The page composer ran and has finished.
+    EXPECT_TRUE(WaitUntil([&] { return !m_window->m_composingPrint; }));
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+    EXPECT_NE(m_window->m_viewBitmap, nullptr);
+}
