@@ -45,7 +45,7 @@ void QueueObjectEvent(SdkState& state, const BodyPtr& body, EdsObjectEvent kind,
 {
     auto picture = std::make_shared<PictureFile>();
     picture->name = file.fileName;
-    picture->bytes = state.pictureMaker ? state.pictureMaker(file) : PlaceholderPicture(file);
+    picture->bytes = state.pictureMaker ? state.pictureMaker(file) : CameraPicture(file);
     EdsBaseRef item = state.objects.Create(ObjectKind::DirectoryItem);
     item->body = body;
     item->picture = picture;

@@ -1,6 +1,7 @@
 // Commands, status commands and the host capacity.
 #include "sdk/BodyBehaviour.h"
 #include "sdk/CallScope.h"
+#include "sdk/Script.h"
 
 using namespace sdksim;
 
@@ -57,5 +58,8 @@ EdsError EdsSetCapacity(EdsCameraRef camera, EdsCapacity capacity)
         return call.Done(kEdsErr_ParameterInvalid);
     body->capacity = capacity;
     body->capacitySet = true;
+    // The program tells the room on the computer as the last step of
+    // connecting: from here the photographer's script runs.
+    StartCameraScript(call.state, body);
     return call.Done(kEdsErr_OK);
 }

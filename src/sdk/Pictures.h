@@ -1,5 +1,6 @@
-// The files a shot leaves: their names, kinds and bytes. The bytes come from
-// a picture maker that tests (and later the file builder) can replace.
+// The files a shot leaves: their names, kinds and bytes. The bytes are real
+// camera files from the shared file builder, unless a test sets a picture
+// maker of its own.
 #ifndef VARLEN_SDK_PICTURES_H
 #define VARLEN_SDK_PICTURES_H
 
@@ -31,6 +32,8 @@ struct ShotFile {
     uint32_t av = 0;
     uint32_t iso = 0;
     uint32_t colourSpace = 1;
+    int pixelWidth = 0;         // the picture's pixels: the image size, scaled down
+    int pixelHeight = 0;
 };
 
 using PictureMaker = std::function<std::vector<uint8_t>(const ShotFile&)>;
@@ -39,8 +42,19 @@ using PictureMaker = std::function<std::vector<uint8_t>(const ShotFile&)>;
 // and file counter (which it advances).
 std::vector<ShotFile> NextShotFiles(Body& body, const EdsTime& clock);
 
-// A few recognisable bytes standing for the file, until a real maker is set.
+// A few recognisable bytes standing for the file.
 std::vector<uint8_t> PlaceholderPicture(const ShotFile& file);
+
+// The file as the body writes it: a JPEG, or a CR2 with the JPEG as its
+// first strip and sensor data after it, with the body's EXIF and maker note
+// (model, owner, serial, firmware, image counter, exposure, focus points).
+std::vector<uint8_t> CameraPicture(const ShotFile& file);
+
+// Pictures are made at the body's image size divided by this (at least 1;
+// 8 unless set), so shots stay quick; the aspect is the body's. Kept across
+// Reset.
+void SetPictureScale(int divisor);
+int PictureScale();
 
 }  // namespace sdksim
 
