@@ -38,6 +38,11 @@ void AppendItem(wxChoice* choice, const wxString& label, uint32_t value)
     choice->Append(label, reinterpret_cast<void*>(uintptr_t(value)));
 }
 
+void InsertItem(wxChoice* choice, unsigned index, const wxString& label, uint32_t value)
+{
+    choice->Insert(label, index, reinterpret_cast<void*>(uintptr_t(value)));
+}
+
 void AppendItems(wxChoice* choice, const std::vector<ChoiceItem>& items)
 {
     for (const ChoiceItem& item : items)

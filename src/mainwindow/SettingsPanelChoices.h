@@ -21,6 +21,7 @@ bool SelectedValue(const wxChoice* choice, uint32_t& value);
 std::vector<uint32_t> ItemValues(const wxChoice* choice);
 
 void AppendItem(wxChoice* choice, const wxString& label, uint32_t value);
+void InsertItem(wxChoice* choice, unsigned index, const wxString& label, uint32_t value);
 void AppendItems(wxChoice* choice, const std::vector<ChoiceItem>& items);
 // Empties the choice and shows the one item, selected.
 void ShowSingleItem(wxChoice* choice, const wxString& label, uint32_t value);

@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -88,7 +89,8 @@ void RefreshExposureMode(VarlenWin& win, CCamera& camera)
     win.m_avChoice->Enable(rule.avEnabled);
     win.m_exposureCompChoice->Enable(rule.compensationEnabled);
     win.m_isoChoice->Enable(win.m_creativeZone);
-    win.m_pictureStyleChoice->Enable(win.m_creativeZone);
+    // A body without picture styles keeps its empty choice disabled.
+    win.m_pictureStyleChoice->Enable(win.m_creativeZone && HasPictureStyle(camera));
     win.m_meteringModeChoice->Enable(win.m_creativeZone);
     win.m_whiteBalanceChoice->Enable(win.m_creativeZone);
     // Judged on the items the flash section left last time: it runs later.
@@ -203,7 +205,7 @@ void RefreshDriveMode(VarlenWin& win, CCamera& camera)
     {
         // Continuous shooting the list lacks takes the first item's place.
         choice->Delete(0);
-        choice->Insert(LabelFor(1, Table(Eos450D_Drive_Mode)), 0, reinterpret_cast<void*>(uintptr_t(1)));
+        InsertItem(choice, 0, LabelFor(1, Table(Eos450D_Drive_Mode)), 1);
         choice->SetSelection(0);
     }
 }
