@@ -8,7 +8,11 @@
 
 class MyStringMap;
 
-// "/ \ : * ? < > | \"", NUL and control characters become "_"; a text that
+// True for "/ \ : * ? < > | \"", NUL and the control characters: none of
+// them belongs in a file name.
+bool IsUnsafeNameChar(wxUniChar c);
+
+// Every unsafe character becomes "_"; a text that
 // is exactly "." or ".." becomes "_". Other characters (UTF-8 text) stay.
 wxString SafeNameText(const wxString& text);
 
