@@ -12,8 +12,8 @@ class MyStringMap;
 // them belongs in a file name.
 bool IsUnsafeNameChar(wxUniChar c);
 
-// Every unsafe character becomes "_"; a text that
-// is exactly "." or ".." becomes "_". Other characters (UTF-8 text) stay.
+// Every unsafe character becomes "_"; a text that is exactly "." or ".."
+// becomes "_". Other characters (UTF-8 text) stay.
 wxString SafeNameText(const wxString& text);
 
 // SafeNameText for every value of the map.
