@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/statusbr.h>
 
@@ -68,6 +69,48 @@ void SelectAndApply(VarlenWin& win, wxChoice* choice, int index, void (VarlenWin
     (win.*handler)(blank);
 }
 
+// The picture whose arrival fired the series' next shot. The RAW of a
+// JPEG-first pair arrives after its JPEG has already done so, and must not
+// fire another. The two halves of a pair share their name (and, where the
+// body records it, their image counter).
+struct FiringPicture
+{
+    const VarlenWin* window = nullptr;
+    wxString pathWithoutExtension;
+    uint32_t imageCounter = 0;
+};
+FiringPicture& LastFiringPicture()
+{
+    static FiringPicture picture;
+    return picture;
+}
+
+wxString WithoutExtension(const wxString& path)
+{
+    const wxFileName name(path);
+    return name.HasExt() ? wxFileName(name.GetPath(), name.GetName()).GetFullPath() : wxString();
+}
+
+void RememberFiringPicture(const VarlenWin& win, const wxString& text)
+{
+    LastFiringPicture() = {&win, WithoutExtension(text), win.m_exif.m_imageCounter};
+}
+
+void ForgetFiringPicture()
+{
+    LastFiringPicture() = FiringPicture();
+}
+
+bool IsOtherHalfOfFiringPair(const VarlenWin& win, const wxString& text)
+{
+    const FiringPicture& last = LastFiringPicture();
+    if (last.window != &win)
+        return false;
+    if (last.imageCounter != 0 && win.m_exif.m_imageCounter == last.imageCounter)
+        return true;
+    return !last.pathWithoutExtension.empty() && WithoutExtension(text) == last.pathWithoutExtension;
+}
+
 void ShowStatus(VarlenWin& win, const wxString& text)
 {
     if (win.m_statusBar)
@@ -91,6 +134,7 @@ void VarlenWin::CalculateAutoBracketValues()
     inputs.tvHasAuto = HasAutoItem(m_tvChoice);
     inputs.tvFirstIsBulb = m_tvChoice && !m_tvChoice->IsEmpty() && IsBulbTvLabel(m_tvChoice->GetString(0));
     PlanAutoBracket(inputs, m_autoBracketSteps, kAutoBracketRows);
+    ForgetFiringPicture();
 }
 
 void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
@@ -98,7 +142,10 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
     if (m_autoBracketShot < 1)
         return;
 
-    if (!IsLastFileOfShot(text, Translated("memory card")))
+    const bool lastFile = IsLastFileOfShot(text, Translated("memory card"));
+    if (!lastFile && IsOtherHalfOfFiringPair(*this, text))
+        return;
+    if (!lastFile)
     {
         // The JPEG of a RAW+JPEG pair may still be on its way; its arrival
         // advances the series instead.
@@ -107,6 +154,7 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
             return;
     }
 
+    const int arrivedShot = m_autoBracketShot;
     const AutoBracketAdvance next =
         AdvanceAutoBracket(m_autoBracketShot, m_autoBracketNumShots, m_autoBracket, m_autoBracketSteps, kAutoBracketRows);
     m_autoBracketShot = next.shot;
@@ -125,6 +173,18 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
     {
         wxCommandEvent blank;
         OnReleaseButtonClick(blank);
+        // A JPEG that came before its RAW: the release waits for the RAW's
+        // download. The series stays at the shot that arrived, so the RAW
+        // is named for it and its arrival fires the next shot.
+        if (!m_shotInProgress && m_cameraObject && m_cameraObject->IsDownloading())
+        {
+            m_autoBracketShot = arrivedShot;
+            PublishNamingSettings();
+        }
+        else if (m_shotInProgress && lastFile)
+        {
+            RememberFiringPicture(*this, text);
+        }
         break;
     }
     case BracketOutcome::NoSeries:
@@ -134,6 +194,7 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
 
     if (next.restoreSettings)
     {
+        ForgetFiringPicture();
         const AutoBracketStep before = m_autoBracketSteps[0];
         SelectAndApply(*this, m_tvChoice, before.tvIndex, &VarlenWin::OnTvChoiceSelected);
         SelectAndApply(*this, m_avChoice, before.avIndex, &VarlenWin::OnAvChoiceSelected);
