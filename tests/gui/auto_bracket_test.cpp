@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ protected:
         box->SetValue(on);
         wxCommandEvent click(wxEVT_CHECKBOX, ID_AUTO_BRACKET_CHECKBOX);
         m_window->OnAutoBracketCheckboxClick(click);
+    }
+    // The series' one-second waits for a second file of a shot.
+    size_t WaitsForNextFile()
+    {
+        const std::vector<int> sleeps = Sleeps();
+        return size_t(std::count(sleeps.begin(), sleeps.end(), 1000));
     }
     bool WaitForSeriesEnd()
     {
@@ -178,6 +185,40 @@ TEST_F(AutoBracketTest, SeriesStepsOneSettingAndPutsItBack)
     }
 }
 
+TEST_F(AutoBracketTest, SeriesNearTheEndOfTheListIsShorter)
+{
+    OpenOn("Canon EOS 5D");
+    wxChoice* choice = m_window->m_tvChoice;
+    const int before = int(choice->GetCount()) - 2;
+    Choose(choice, before, &VarlenWin::OnTvChoiceSelected);
+    sdksim::ClearCalls();
+
+    // Five shots asked for; the list has room above the setting for none.
+    TickAutoBracket(5, 3, true);
+    Release();
+    ASSERT_TRUE(WaitForSeriesEnd());
+    PumpEvents();
+
+    EXPECT_EQ(ShotCommands(), 3u);
+    EXPECT_EQ(WritesOf(kEdsPropID_Tv), ValuesOf(choice, {before - 6, before - 3, before, before}));
+    EXPECT_EQ(choice->GetSelection(), before);
+    ASSERT_EQ(m_window->m_images.GetCount(), 3u);
+    EXPECT_TRUE(Status().StartsWith(m_window->m_images[2].m_path)) << Status();
+}
+
+TEST_F(AutoBracketTest, StoredShotCountsOutsideTheDialogsRangeAreBroughtIntoIt)
+{
+    OpenOn("Canon EOS 20D");
+    const int before = m_window->m_exposureCompChoice->GetSelection();
+    // A count of 1 from the preferences takes the smallest series.
+    TickAutoBracket(1, 1, true);
+    Release();
+    ASSERT_TRUE(WaitForSeriesEnd());
+    EXPECT_EQ(ShotCommands(), 3u);
+    EXPECT_EQ(WritesOf(kEdsPropID_ExposureCompensation),
+              ValuesOf(m_window->m_exposureCompChoice, {5, 6, 7, before}));
+}
+
 TEST_F(AutoBracketTest, RefusedStepSnapsBackAndTheSeriesGoesOn)
 {
     OpenOn("Canon EOS 20D");
@@ -273,45 +314,53 @@ TEST_F(AutoBracketTest, CaptureErrorCancelsTheSeries)
     EXPECT_FALSE(m_window->m_shotInProgress);
 }
 
-TEST_F(AutoBracketTest, RawFileWaitsForItsJpegBeforeTheNextShot)
+// Each shot fires the next once all its files are in: a RAW file waits a
+// second for a JPEG that may follow it; a RAW that follows its JPEG fires
+// nothing more.
+TEST_F(AutoBracketTest, EachShotAdvancesOnceWhateverItsFiles)
 {
-    // RAW+JPEG: each shot brings two files, the series advances once per shot.
-    OpenOn("Canon EOS 20D", [] {
-        ASSERT_TRUE(sdksim::SetValue("Canon EOS 20D", kEdsPropID_ImageQuality,
-                                     sdksim::ImageQuality(0, sdksim::kOldRaw, 0, sdksim::kFine)));
-    });
-
-    TickAutoBracket(3, 3, true);
-    Release();
-    ASSERT_TRUE(WaitForSeriesEnd());
-    EXPECT_EQ(ShotCommands(), 3u);
-    EXPECT_EQ(m_window->m_images.GetCount(), 6u);
-}
-
-// The JPEG ends the shot and fires the next one; the RAW that follows it
-// fires nothing more.
-TEST_F(AutoBracketTest, JpegFirstPairAdvancesOncePerShot)
-{
-    OpenOn("Canon EOS 20D", [] {
-        ASSERT_TRUE(sdksim::SetValue("Canon EOS 20D", kEdsPropID_ImageQuality,
-                                     sdksim::ImageQuality(0, sdksim::kOldRaw, 0, sdksim::kFine)));
-        sdksim::SetJpegBeforeRaw("Canon EOS 20D", true);
-    });
-    wxChoice* choice = m_window->m_exposureCompChoice;
-    const int before = choice->GetSelection();
-    m_window->m_appendLetterDuringAEB = true;
-
-    TickAutoBracket(3, 3, true);
-    Release();
-    ASSERT_TRUE(WaitForSeriesEnd());
-    PumpEvents();
-    EXPECT_EQ(ShotCommands(), 3u);
-    EXPECT_EQ(m_window->m_images.GetCount(), 6u);
-    EXPECT_EQ(WritesOf(kEdsPropID_ExposureCompensation), ValuesOf(choice, {3, 6, 9, before}));
-    // Both halves of a pair carry their shot's letter.
-    for (size_t i = 0; i < m_window->m_images.GetCount(); ++i)
+    struct Case
     {
-        const wxString name = wxFileName(m_window->m_images[i].m_path).GetName();
-        EXPECT_TRUE(name.EndsWith(wxString(wxUniChar('a' + i / 2)))) << name;
+        const char* name;
+        uint32_t quality;
+        bool jpegFirst;
+        size_t filesPerShot;
+        size_t waitsPerShot;
+    };
+    const Case cases[] = {
+        {"RAW then JPEG", sdksim::ImageQuality(0, sdksim::kOldRaw, 0, sdksim::kFine), false, 2, 1},
+        {"JPEG then RAW", sdksim::ImageQuality(0, sdksim::kOldRaw, 0, sdksim::kFine), true, 2, 0},
+        {"RAW only", sdksim::ImageQuality(0, sdksim::kOldRaw, sdksim::kRawCompression), false, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetCamera();
+        OpenOn("Canon EOS 20D", [&] {
+            ASSERT_TRUE(sdksim::SetValue("Canon EOS 20D", kEdsPropID_ImageQuality, c.quality));
+            sdksim::SetJpegBeforeRaw("Canon EOS 20D", c.jpegFirst);
+        });
+        wxChoice* choice = m_window->m_exposureCompChoice;
+        const int before = choice->GetSelection();
+        m_window->m_appendLetterDuringAEB = true;
+        const size_t waitsBefore = WaitsForNextFile();
+
+        TickAutoBracket(3, 3, true);
+        Release();
+        ASSERT_TRUE(WaitForSeriesEnd());
+        PumpEvents();
+
+        EXPECT_EQ(ShotCommands(), 3u);
+        ASSERT_EQ(m_window->m_images.GetCount(), 3 * c.filesPerShot);
+        EXPECT_EQ(WritesOf(kEdsPropID_ExposureCompensation), ValuesOf(choice, {3, 6, 9, before}));
+        EXPECT_EQ(WaitsForNextFile() - waitsBefore, 3 * c.waitsPerShot);
+        EXPECT_TRUE(m_boxes.Dialogs().empty());
+        // Every file carries its shot's letter.
+        for (size_t i = 0; i < m_window->m_images.GetCount(); ++i)
+        {
+            const wxString name = wxFileName(m_window->m_images[i].m_path).GetName();
+            EXPECT_TRUE(name.EndsWith(wxString(wxUniChar('a' + i / c.filesPerShot)))) << name;
+        }
+        SetCheckbox(false);
     }
 }
