@@ -19,6 +19,16 @@
 class AutoBracketTest : public ShotWorkflowTest
 {
 protected:
+    void SetUp() override
+    {
+        ShotWorkflowTest::SetUp();
+        sdksim::SetShotDelay(0);  // series of many shots
+    }
+    void NextCase()
+    {
+        ResetCamera();
+        sdksim::SetShotDelay(0);
+    }
     void TearDown() override
     {
         sdksim::ClearFaults();
@@ -117,7 +127,7 @@ TEST_F(AutoBracketTest, SeriesStepsOneSettingAndPutsItBack)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ResetCamera();
+        NextCase();
         OpenOn(c.body, [&] {
             sdksim::SetAllowedValues(c.body, kEdsPropID_AEMode, {c.exposureMode});
             sdksim::SetValue(c.body, kEdsPropID_AEMode, c.exposureMode);
@@ -335,7 +345,7 @@ TEST_F(AutoBracketTest, EachShotAdvancesOnceWhateverItsFiles)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ResetCamera();
+        NextCase();
         OpenOn("Canon EOS 20D", [&] {
             ASSERT_TRUE(sdksim::SetValue("Canon EOS 20D", kEdsPropID_ImageQuality, c.quality));
             sdksim::SetJpegBeforeRaw("Canon EOS 20D", c.jpegFirst);
