@@ -141,6 +141,10 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
 {
     if (m_autoBracketShot < 1)
         return;
+    // A preview taken while a series waits for its next release is no shot
+    // of the series.
+    if (text == Translated("Preview"))
+        return;
 
     const bool lastFile = IsLastFileOfShot(text, Translated("memory card"));
     if (!lastFile && IsOtherHalfOfFiringPair(*this, text))

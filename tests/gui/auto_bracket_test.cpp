@@ -278,6 +278,31 @@ TEST_F(AutoBracketTest, ClearingTheCheckboxEndsTheSeriesAtTheNextPicture)
     EXPECT_EQ(choice->GetSelection(), before);
 }
 
+TEST_F(AutoBracketTest, PreviewWhileASeriesWaitsLeavesItAtItsShot)
+{
+    OpenOn("Canon EOS 20D");
+    wxChoice* choice = m_window->m_exposureCompChoice;
+    const int before = choice->GetSelection();
+    // A series whose release of shot 1 was refused waits at that shot.
+    TickAutoBracket(3, 3, true);
+    m_window->m_autoBracketShot = 1;
+    m_window->CalculateAutoBracketValues();
+
+    PreviewShot();
+    ASSERT_TRUE(WaitForShotEnd());
+    PumpEvents();
+    EXPECT_EQ(m_window->m_autoBracketShot, 1);
+    EXPECT_EQ(ShotCommands(), 1u);
+    EXPECT_TRUE(WritesOf(kEdsPropID_ExposureCompensation).empty());
+
+    // The next release goes on with shot 1.
+    Release();
+    EXPECT_EQ(Status(), "Auto-bracket shot 1: Taking picture...");
+    ASSERT_TRUE(WaitForSeriesEnd());
+    EXPECT_EQ(ShotCommands(), 4u);
+    EXPECT_EQ(WritesOf(kEdsPropID_ExposureCompensation), ValuesOf(choice, {3, 6, 9, before}));
+}
+
 TEST_F(AutoBracketTest, ShotsKeptOnTheCardEndWithTheirOwnMessage)
 {
     OpenOn("Canon EOS 40D");
