@@ -273,9 +273,13 @@ TEST_F(ShotsTest, SmallJpegRefusedThreeTimesEndsThePreviewWithItsMessage)
 
 TEST_F(ShotsTest, AutofocusFallbackSwitchesLiveViewOffForThePreviewAndBackOn)
 {
-    for (bool refused : {false, true})
+    enum class Case { Taken, ClosedMeanwhile, Refused };
+    for (Case which : {Case::Taken, Case::ClosedMeanwhile, Case::Refused})
     {
-        SCOPED_TRACE(refused ? "preview refused" : "preview taken");
+        const bool refused = which == Case::Refused;
+        SCOPED_TRACE(refused ? "preview refused"
+                     : which == Case::ClosedMeanwhile ? "live view closed during the preview"
+                                                      : "preview taken");
         ResetCamera();
         OpenOn("Canon EOS 50D");
         ASSERT_TRUE(m_window->m_cameraObject->EvfOn(true));
@@ -289,6 +293,10 @@ TEST_F(ShotsTest, AutofocusFallbackSwitchesLiveViewOffForThePreviewAndBackOn)
             EXPECT_TRUE(m_window->m_previewShot);
             EXPECT_TRUE(m_window->m_resumeLiveView);
             EXPECT_FALSE(m_window->m_cameraObject->EvfOn());
+            // The window closed meanwhile: the shot's end still turns the
+            // camera's output back on, as the fallback turned it off.
+            if (which == Case::ClosedMeanwhile)
+                m_window->m_evfDlg->m_running = false;
             ASSERT_TRUE(WaitForShotEnd());
         }
         // Live view is back on whether the preview ran or not.
