@@ -1,8 +1,9 @@
 // varlen-test: sanitize
 // Auto-bracket series end to end on the simulated bodies: one release takes
 // the whole series, each shot at its step, and the settings from before it
-// are written back at its end; a value the camera refuses, clearing the
-// checkbox and a capture error during a series.
+// are written back at its end; lists too short for the series, a value the
+// camera refuses, clearing the checkbox, a capture error, a preview while a
+// series waits, shots kept on the card and shots of two files.
 #include "gui/shot_workflow_fixture.h"
 
 #include "mainwindow/SettingsPanelChoices.h"
@@ -96,7 +97,8 @@ protected:
                 writes.push_back(i);
             if (calls[i].call == "EdsSendCommand" && !calls[i].args.empty() &&
                 (calls[i].args[0] == kEdsCameraCommand_TakePicture ||
-                 calls[i].args[0] == kEdsCameraCommand_PressShutterButton))
+                 (calls[i].args[0] == kEdsCameraCommand_PressShutterButton && calls[i].args.size() > 1 &&
+                  calls[i].args[1] == kEdsShutterButton_Completely)))
                 fired.push_back(i);
         }
         ASSERT_GE(writes.size(), shots + 1);
