@@ -348,6 +348,7 @@ public:
     wxString m_autoBracketCmd;        // not persisted
     int m_autoBracketShot;            // 1..N while a series runs, else -1
     AutoBracketStep m_autoBracketSteps[kAutoBracketRows];  // row 0: before the series
+    AutoBracketFiringPicture m_autoBracketFiringPicture;
 
     // --- Shot state ------------------------------------------------------------
     bool m_shotInProgress;

@@ -69,43 +69,25 @@ void SelectAndApply(VarlenWin& win, wxChoice* choice, int index, void (VarlenWin
     (win.*handler)(blank);
 }
 
-// The picture whose arrival fired the series' next shot. The RAW of a
-// JPEG-first pair arrives after its JPEG has already done so, and must not
-// fire another. The two halves of a pair share their name (and, where the
-// body records it, their image counter).
-struct FiringPicture
-{
-    const VarlenWin* window = nullptr;
-    wxString pathWithoutExtension;
-    uint32_t imageCounter = 0;
-};
-FiringPicture& LastFiringPicture()
-{
-    static FiringPicture picture;
-    return picture;
-}
-
 wxString WithoutExtension(const wxString& path)
 {
     const wxFileName name(path);
     return name.HasExt() ? wxFileName(name.GetPath(), name.GetName()).GetFullPath() : wxString();
 }
 
-void RememberFiringPicture(const VarlenWin& win, const wxString& text)
+void RememberFiringPicture(VarlenWin& win, const wxString& text)
 {
-    LastFiringPicture() = {&win, WithoutExtension(text), win.m_exif.m_imageCounter};
+    win.m_autoBracketFiringPicture = {WithoutExtension(text), win.m_exif.m_imageCounter};
 }
 
-void ForgetFiringPicture()
+void ForgetFiringPicture(VarlenWin& win)
 {
-    LastFiringPicture() = FiringPicture();
+    win.m_autoBracketFiringPicture = AutoBracketFiringPicture();
 }
 
 bool IsOtherHalfOfFiringPair(const VarlenWin& win, const wxString& text)
 {
-    const FiringPicture& last = LastFiringPicture();
-    if (last.window != &win)
-        return false;
+    const AutoBracketFiringPicture& last = win.m_autoBracketFiringPicture;
     if (last.imageCounter != 0 && win.m_exif.m_imageCounter == last.imageCounter)
         return true;
     return !last.pathWithoutExtension.empty() && WithoutExtension(text) == last.pathWithoutExtension;
@@ -134,7 +116,7 @@ void VarlenWin::CalculateAutoBracketValues()
     inputs.tvHasAuto = HasAutoItem(m_tvChoice);
     inputs.tvFirstIsBulb = m_tvChoice && !m_tvChoice->IsEmpty() && IsBulbTvLabel(m_tvChoice->GetString(0));
     PlanAutoBracket(inputs, m_autoBracketSteps, kAutoBracketRows);
-    ForgetFiringPicture();
+    ForgetFiringPicture(*this);
 }
 
 void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
@@ -198,7 +180,7 @@ void VarlenWin::TakeNextAutoBracketShot(const wxString& text)
 
     if (next.restoreSettings)
     {
-        ForgetFiringPicture();
+        ForgetFiringPicture(*this);
         const AutoBracketStep before = m_autoBracketSteps[0];
         SelectAndApply(*this, m_tvChoice, before.tvIndex, &VarlenWin::OnTvChoiceSelected);
         SelectAndApply(*this, m_avChoice, before.avIndex, &VarlenWin::OnAvChoiceSelected);

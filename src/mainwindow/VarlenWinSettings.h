@@ -28,3 +28,13 @@ struct ReportedDecodeFailure
     uint32_t length = 0;
     uint64_t digest = 0;
 };
+
+// The picture whose arrival fired an auto-bracket series' next shot. The RAW
+// of a JPEG-first pair arrives after its JPEG has already done so, and must
+// not fire another. The two halves of a pair share their name (and, where
+// the body records it, their image counter).
+struct AutoBracketFiringPicture
+{
+    wxString pathWithoutExtension;
+    uint32_t imageCounter = 0;
+};
