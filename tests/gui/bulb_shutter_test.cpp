@@ -10,7 +10,10 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -349,6 +352,47 @@ TEST_F(BulbShutterTest, RealModalBoxDuringAPressTakesTheCaptureWithoutAnAssert)
 
     EXPECT_FALSE(Button()->HasCapture());
     EXPECT_EQ(ShutterStates(), (std::vector<int64_t>{kEdsShutterButton_Completely, kEdsShutterButton_Off}));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
+}
+
+// A real press on the toolkit's button: whatever the toolkit does with the
+// capture (on GTK its own press grab and the window's capture break each
+// other at once), no assert, one full press, and the shutter let go at the end.
+TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
+{
+    OpenForButton();
+    // The button sits at the foot of the scrolled column of controls.
+    if (auto* column = wxDynamicCast(Button()->GetParent(), wxScrolledWindow))
+    {
+        column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
+        PumpEvents();
+    }
+    const wxRect button = Button()->GetScreenRect();
+    const wxRect view = m_window->m_imageView->GetScreenRect();
+    ASSERT_TRUE(wxRect(wxGetDisplaySize()).Contains(button))
+        << "button at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    mouse.MouseDown();
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::vector<int64_t> states = ShutterStates();
+        return std::count(states.begin(), states.end(), kEdsShutterButton_Completely) == 1;
+    }));
+    mouse.MouseUp();
+    PumpEvents();
+    mouse.MouseMove(view.GetLeft() + 5, view.GetTop() + 5);
+    mouse.MouseMove(view.GetLeft() + 8, view.GetTop() + 9);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Off; }));
+    PumpEvents();
+
+    const std::vector<int64_t> states = ShutterStates();
+    EXPECT_EQ(states.back(), kEdsShutterButton_Off);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Completely), 1);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Off), 1);
+    EXPECT_FALSE(Button()->HasCapture());
     EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
 }
 
