@@ -11,7 +11,8 @@
 
 void CCamera::GetTags(Exif& exif, MyStringMap& tags)
 {
-    GetNamingTags(exif, DownloadNamingSettings().Get().comment, tags);
+    // The comment is the owning window's: a camera without one has none.
+    GetNamingTags(exif, m_owner ? DownloadNamingSettings().Get().comment : wxString(), tags);
 }
 
 wxString CCamera::GetFilename(ImageType type, Exif* exif, wxString cameraFilename)

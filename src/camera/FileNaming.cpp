@@ -59,10 +59,9 @@ wxString FilenamePrefix(const wxString& filenamePrefix, bool prefixWithComment, 
     cleaned.reserve(text.length());
     for (wxUniChar c : text)
     {
-        const wxUint32 code = c.GetValue();
-        if (code == '"')
+        if (c == '"')
             cleaned += '\'';
-        else if (wxString("\\/:*?<>|").Find(c) != wxNOT_FOUND || code < 0x20 || code == 0x7F)
+        else if (IsUnsafeNameChar(c))
             cleaned += '_';  // line breaks too: they have no place in a file name
         else
             cleaned += c;
@@ -127,8 +126,6 @@ wxString FileNamer::GetFilename(const NamingSettings& settings, NamedImage type,
         DoSubstitutions(tags, nameTemplate);
     }
 
-    CreateDir(folder);  // a failure shows when the file cannot be written
-
     if (folder != m_lastSaveDir || !settings.sequentialFileNumbering)
         m_seqNumber = 0;
     m_lastSaveDir = folder;
@@ -138,28 +135,30 @@ wxString FileNamer::GetFilename(const NamingSettings& settings, NamedImage type,
         folder.RemoveLast();
 
     const wxString extension = IsJpegKind(type) ? ".JPG" : ".CR2";
-
+    wxString name;
     if (freshTemplate.Contains("{cameraFilename}"))
     {
         nameTemplate.Replace("{cameraFilename}", safeCameraName);
         wxString relative = SafeRelativePath(nameTemplate);
         if (relative.empty() || relative.EndsWith("/"))
             relative += "_";  // never a bare extension, which would be a hidden file
-        wxString name = folder + "/" + relative + extension;
+        name = folder + "/" + relative + extension;
         for (int suffix = 1; PathExists(name); ++suffix)
             name = folder + "/" + safeCameraName + wxString::Format("_%d", suffix) + extension;
-        CreateDir(FolderOf(name));
-        return name;
     }
-
-    const wxString name =
-        NumberedName(settings, type, folder, SafeRelativePath(nameTemplate), seq);
+    else
+    {
+        name = NumberedName(settings, type, folder, SafeRelativePath(nameTemplate), extension, seq);
+    }
+    // The download folder, or the sub-folder a template with "/" names. A
+    // failure shows when the file cannot be written.
     CreateDir(FolderOf(name));
     return name;
 }
 
 wxString FileNamer::NumberedName(const NamingSettings& settings, NamedImage type,
-                                 const wxString& folder, const wxString& relativeTemplate, long seq)
+                                 const wxString& folder, const wxString& relativeTemplate,
+                                 const wxString& extension, long seq)
 {
     // A template holding "/" names files in a sub-folder: number them there.
     wxString subFolder;
@@ -176,7 +175,6 @@ wxString FileNamer::NumberedName(const NamingSettings& settings, NamedImage type
     const bool lettered = settings.autoBracket && settings.autoBracketShot > 0 &&
                           settings.appendLetterDuringAEB;
     const wxString letter = lettered ? BracketLetter(settings.autoBracketShot) : wxString();
-    const wxString extension = IsJpegKind(type) ? ".JPG" : ".CR2";
     auto stemOf = [&prefix](long n) { return prefix + wxString::Format("%04ld", n); };
     auto nameOf = [&](const wxString& stem) { return fileFolder + stem + letter + extension; };
 

@@ -55,7 +55,7 @@ public:
 
 private:
     wxString NumberedName(const NamingSettings& settings, NamedImage type, const wxString& folder,
-                          const wxString& nameTemplate, long seq);
+                          const wxString& nameTemplate, const wxString& extension, long seq);
 
     mutable std::mutex m_mutex;  // downloads arrive one at a time; this keeps it so
     int m_seqNumber = 0;         // last number given out in m_lastSaveDir

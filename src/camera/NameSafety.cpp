@@ -4,8 +4,6 @@
 
 #include <wx/tokenzr.h>
 
-namespace {
-
 bool IsUnsafeNameChar(wxUniChar c)
 {
     const wxUint32 code = c.GetValue();
@@ -20,8 +18,6 @@ bool IsUnsafeNameChar(wxUniChar c)
         return false;
     }
 }
-
-}  // namespace
 
 wxString SafeNameText(const wxString& text)
 {

@@ -8,8 +8,12 @@
 
 class MyStringMap;
 
-// "/ \ : * ? < > | \"", NUL and control characters become "_"; a text that
-// is exactly "." or ".." becomes "_". Other characters (UTF-8 text) stay.
+// True for "/ \ : * ? < > | \"", NUL and the control characters: none of
+// them belongs in a file name.
+bool IsUnsafeNameChar(wxUniChar c);
+
+// Every unsafe character becomes "_"; a text that is exactly "." or ".."
+// becomes "_". Other characters (UTF-8 text) stay.
 wxString SafeNameText(const wxString& text);
 
 // SafeNameText for every value of the map.

@@ -1,35 +1,19 @@
 #include "camera/NamingSettings.h"
 
-namespace {
-
-wxString Unshared(const wxString& text)
-{
-    return wxString(text.wc_str(), text.length());
-}
-
-}  // namespace
-
-NamingSettings DeepCopy(const NamingSettings& settings)
-{
-    NamingSettings copy = settings;
-    copy.directory = Unshared(settings.directory);
-    copy.filenamePrefix = Unshared(settings.filenamePrefix);
-    copy.comment = Unshared(settings.comment);
-    copy.homeFolder = Unshared(settings.homeFolder);
-    return copy;
-}
+// The snapshot crosses threads by plain copy: that is only safe while a
+// copied wxString owns its own buffer (no shared, counted one).
+static_assert(wxUSE_STL_BASED_WXSTRING, "wxString copies must not share a buffer");
 
 void NamingSettingsHolder::Set(const NamingSettings& settings)
 {
-    NamingSettings copy = DeepCopy(settings);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_settings = std::move(copy);
+    m_settings = settings;
 }
 
 NamingSettings NamingSettingsHolder::Get() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return DeepCopy(m_settings);
+    return m_settings;
 }
 
 NamingSettingsHolder& DownloadNamingSettings()

@@ -24,10 +24,6 @@ struct NamingSettings
     wxString homeFolder;        // "" = the user's home folder
 };
 
-// A copy whose texts share no buffer with the original, so the copy can
-// cross to another thread.
-NamingSettings DeepCopy(const NamingSettings& settings);
-
 // The hand-over point between the GUI thread (Set, whenever a setting, the
 // comment or the bracketing shot changes) and the camera's thread (Get).
 class NamingSettingsHolder

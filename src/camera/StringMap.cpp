@@ -54,26 +54,29 @@ std::vector<wxString> MyStringMap::SubstitutionOrder() const
     std::stable_sort(base.begin(), base.end(),
                      [&rank](const wxString& a, const wxString& b) { return rank(a) < rank(b); });
 
-    // The shortest other key a key begins with, or "" when none.
-    auto rootOf = [&base](const wxString& key) {
+    // Each key's root: the shortest other key it begins with, "" for none.
+    std::vector<wxString> roots;
+    roots.reserve(base.size());
+    for (const wxString& key : base)
+    {
         wxString root;
         for (const wxString& other : base)
             if (other != key && !other.empty() && key.StartsWith(other) &&
                 (root.empty() || other.length() < root.length()))
                 root = other;
-        return root;
-    };
+        roots.push_back(root);
+    }
 
     std::vector<wxString> order;
     order.reserve(base.size());
-    for (const wxString& key : base)
+    for (size_t i = 0; i < base.size(); ++i)
     {
-        if (!rootOf(key).empty())
+        if (!roots[i].empty())
             continue;  // emitted just before its root
-        for (const wxString& longer : base)
-            if (longer != key && rootOf(longer) == key)
-                order.push_back(longer);
-        order.push_back(key);
+        for (size_t j = 0; j < base.size(); ++j)
+            if (!roots[j].empty() && roots[j] == base[i])
+                order.push_back(base[j]);
+        order.push_back(base[i]);
     }
     return order;
 }

@@ -44,12 +44,12 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
             const unsigned char* tr = upper + col.right;
             const unsigned char* bl = lower + col.left;
             const unsigned char* br = lower + col.right;
-            const double wTL = (1 - fx) * (1 - fy);
-            const double wTR = fx * (1 - fy);
-            const double wBL = fy * (1 - fx);
-            const double wBR = fx * fy;
+            // Each pixel times its two factors, left to right: folding the
+            // factors into one weight first rounds differently and moves
+            // about one sample in fifty by a level.
             for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<unsigned char>(int(tl[c] * wTL + tr[c] * wTR + bl[c] * wBL + br[c] * wBR));
+                out[c] = static_cast<unsigned char>(int(tl[c] * (1 - fx) * (1 - fy) + tr[c] * fx * (1 - fy)
+                                                        + bl[c] * fy * (1 - fx) + br[c] * fx * fy));
             if (histogram)
                 histogram->Set(out[0], out[1], out[2]);
             out += 3;

@@ -17,6 +17,8 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // One menu row: a separator when the label is null.
@@ -330,6 +332,21 @@ void VarlenWin::CreateControls()
     m_imageView->Connect(ID_IMAGE_VIEW, wxEVT_MOTION, wxMouseEventHandler(VarlenWin::OnMotion), nullptr, this);
     m_histogramView->Connect(ID_HISTOGRAM_VIEW, wxEVT_RIGHT_DOWN, wxMouseEventHandler(VarlenWin::OnRightDown),
                              nullptr, this);
+
+    // GTK's choices take the mouse wheel as a change of value, which would
+    // write a new setting to the camera while the user only scrolls the
+    // column: over a choice the wheel scrolls the column instead.
+    for (wxWindow* child : panel->GetChildren())
+    {
+        if (wxDynamicCast(child, wxChoice))
+            child->Bind(wxEVT_MOUSEWHEEL, [panel](wxMouseEvent& event) {
+                const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+                const int notches = event.GetWheelRotation() / delta;
+                int x = 0, y = 0;
+                panel->GetViewStart(&x, &y);
+                panel->Scroll(x, std::max(0, y - notches * 3));
+            });
+    }
 
     wxAcceleratorEntry accelerators[2];
     accelerators[0].Set(wxACCEL_NORMAL, WXK_F11, ID_MENU_FULL_SCREEN);

@@ -35,6 +35,18 @@ double SizeFactor(uint32_t sizeCode)
     return 1.0;
 }
 
+constexpr uint32_t kNormalCompression = 2;
+
+// Compression of the image a file stands for: each half of the quality code
+// is size, type, compression; a lone JPEG is the first half, the JPEG beside
+// a RAW the second.
+uint32_t JpegCompression(const ShotFile& file)
+{
+    const bool firstIsJpeg = ((file.imageQuality >> 20) & 0xF) == 1;
+    const bool firstHalf = file.raw || firstIsJpeg;
+    return (file.imageQuality >> (firstHalf ? 16 : 0)) & 0xF;
+}
+
 void SetPixels(ShotFile& file, double factor)
 {
     const int scale = PictureScale();
@@ -159,8 +171,7 @@ std::vector<uint8_t> CameraPicture(const ShotFile& file)
     FileBuilder::ExifFields fields;
     fields.width = file.pixelWidth > 0 ? file.pixelWidth : kSmallestSide;
     fields.height = file.pixelHeight > 0 ? file.pixelHeight : kSmallestSide;
-    const uint32_t compression = (file.imageQuality >> (file.raw ? 16 : 0)) & 0xF;
-    fields.quality = compression == 2 ? 75 : 90;
+    fields.quality = JpegCompression(file) == kNormalCompression ? 75 : 90;
     fields.sceneVariant = file.imageNumber;
     fields.model = file.productName;
     fields.orientation = 1;

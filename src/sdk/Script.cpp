@@ -49,9 +49,14 @@ bool ParseNumber(const std::string& text, uint32_t& value)
 {
     if (text.empty() || text[0] == '-' || text[0] == '+')
         return false;
+    // Decimal or 0x hex only: a leading zero is no octal mark here.
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = text.c_str() + (hex ? 2 : 0);
+    if (!std::isxdigit(static_cast<unsigned char>(*digits)))
+        return false;
     errno = 0;
     char* end = nullptr;
-    unsigned long long number = std::strtoull(text.c_str(), &end, 0);
+    unsigned long long number = std::strtoull(digits, &end, hex ? 16 : 10);
     if (errno != 0 || !end || *end != 0 || number > 0xFFFFFFFFull)
         return false;
     value = uint32_t(number);

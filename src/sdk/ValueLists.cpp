@@ -37,6 +37,16 @@ std::vector<uint32_t> Join(std::vector<uint32_t> first, const std::vector<uint32
     return first;
 }
 
+uint32_t ImageQuality(uint32_t size, uint32_t type, uint32_t compression)
+{
+    return (size << 24) | (type << 20) | (compression << 16);
+}
+
+uint32_t ImageQuality(uint32_t rawSize, uint32_t rawType, uint32_t jpegSize, uint32_t jpegCompression)
+{
+    return ImageQuality(rawSize, rawType, 0) | (jpegSize << 8) | (kJpeg << 4) | jpegCompression;
+}
+
 std::vector<uint32_t> Range(uint32_t first, uint32_t last, uint32_t step)
 {
     std::vector<uint32_t> values;

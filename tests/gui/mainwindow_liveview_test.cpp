@@ -159,8 +159,10 @@ TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
     sdksim::ClearCalls();
     wxCommandEvent blank;
     evf->OnCameraAF(blank);
-    // The stop refused: no mode change, no start, nothing for the timer to stop.
-    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0 refused"}));
+    // The stop refused: no mode change, no start, nothing for the timer to
+    // stop; the main window's fallback switches live view off (its own stop)
+    // for an autofocus preview shot.
+    EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0 refused", "af 0"}));
     EXPECT_EQ(evf->m_afStartTime, 0);
     sdksim::ClearFaults();
     evf->Close();

@@ -27,6 +27,8 @@ TEST_F(MainWindowTest, ShutdownWhileCallbacksAreUnderWay)
     sdkThread.join();
     EXPECT_TRUE(delivered);
     // Whatever the callbacks posted before the camera went is handled safely.
+    // The tick would reconnect at once (Auto Reconnect): keep it out of this.
+    m_window->m_timer.Stop();
     PumpEvents();
     EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Not connected");
     EXPECT_EQ(sdksim::UsesAfterRelease(), 0);

@@ -106,6 +106,24 @@ TEST_F(ReviewTest, TheRenderingFitsTheImageViewAndIsInstalledThere)
     EXPECT_GT(m_window->m_viewBitmap->GetHeight(), m_window->m_viewBitmap->GetWidth());
 }
 
+TEST_F(ReviewTest, AViewNarrowerThanTenPixelsStillGetsARenderingTenPixelsWide)
+{
+    OpenQuiet();
+    AddImage("IMG_0001.JPG");
+    // A window narrower than its settings column leaves the view no width.
+    const wxSize size = m_window->GetSize();
+    m_window->SetSize(wxSize(200, size.y));
+    PumpEvents();
+    ASSERT_LT(m_window->m_imageView->GetClientSize().x, 10);
+    m_window->DisplayImage(0);
+    ASSERT_NE(m_window->m_viewBitmap, nullptr);
+    EXPECT_EQ(m_window->m_viewBitmap->GetWidth(), 10);
+    EXPECT_LT(m_window->m_viewBitmap->GetHeight(), 10);  // landscape, fitted to the width
+    EXPECT_EQ(m_window->m_imageView->m_bitmap, m_window->m_viewBitmap);
+    m_window->SetSize(size);
+    PumpEvents();
+}
+
 TEST_F(ReviewTest, HighlightTwinIsBlackExactlyWhereTheThresholdSays)
 {
     OpenQuiet();

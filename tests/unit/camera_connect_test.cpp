@@ -312,6 +312,49 @@ TEST_F(CameraConnect, CameraEventsArePostedToTheTarget)
     EXPECT_EQ(received, expected);
 }
 
+// The rest of the event table: shut-down and job status carry the SDK's
+// parameter, events of no meaning post nothing, and the 1D Mark II family
+// never reports new allowed values.
+TEST_F(CameraConnect, StateAndPropertyEventsFollowTheTableOnEachBody)
+{
+    struct Case
+    {
+        const char* body;
+        bool allowedValuesReported;
+    };
+    const Case cases[] = {
+        {"Canon EOS 5D Mark II", true},   {"Canon EOS 20D", true},
+        {"Canon EOS-1D Mark II", false},  {"Canon EOS-1D Mark II N", false},
+        {"Canon EOS-1Ds Mark II", false},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        ASSERT_TRUE(sdksim::AttachCamera(c.body)) << c.body;
+        sdksim::SetDeterministicEvents(true);
+        ASSERT_TRUE(Connect()) << c.body;
+        sdksim::DeliverEvents();
+        const size_t before = m_sink.Received().size();
+
+        sdksim::SendPropertyEvent(c.body, kEdsPropertyEvent_PropertyDescChanged, kEdsPropID_All);
+        sdksim::SendPropertyEvent(c.body, kEdsPropertyEvent_All, kEdsPropID_Tv);  // no meaning
+        sdksim::SendStateEvent(c.body, kEdsStateEvent_JobStatusChanged, 5);
+        sdksim::SendStateEvent(c.body, kEdsStateEvent_All, 7);  // no meaning
+        sdksim::ShutDown(c.body, 0x89);
+        sdksim::DeliverEvents();
+
+        auto received = m_sink.Received();
+        received.erase(received.begin(), received.begin() + long(before));
+        std::vector<std::pair<wxEventType, int>> expected;
+        if (c.allowedValuesReported)
+            expected.push_back({WM_UPDATE_SETTINGS, kEdsPropID_All});
+        expected.push_back({WM_JOB_STATUS, 5});
+        expected.push_back({WM_CAMERA_SHUTDOWN, 0x89});
+        EXPECT_EQ(received, expected) << c.body;
+        TearDown();
+    }
+}
+
 // A shot thread is inside the object: the destructor removes the handlers,
 // then waits for it before it closes the session.
 TEST_F(CameraConnect, DestructorWaitsForAShotThread)

@@ -4,6 +4,7 @@
 // events, failed downloads, and every reference given back once.
 #include "ShotFixture.h"
 
+#include "camera/StringMap.h"
 #include "image/Exif.h"
 #include "sdk/builder/FileBuilder.h"
 
@@ -428,4 +429,25 @@ TEST_F(CameraDownload, FolderAndNameOutsideAsciiAreWrittenAsTyped)
     const std::string path = Folder() + "/Fotos \xC3\xA9t\xC3\xA9/Caf\xC3\xA9_0001.JPG";
     EXPECT_EQ(images[0].exif.m_path, wxString::FromUTF8(path));
     EXPECT_EQ(ReadWholeFile(path), images[0].bytes);
+}
+
+// The naming tokens another window asks the camera for: the comment belongs
+// to the owning main window, so a camera without one gives none.
+TEST_F(CameraDownload, TagsOfACameraWithoutOwnerCarryNoComment)
+{
+    NamingSettings settings = m_settings;
+    settings.comment = "Studio";
+    UseSettings(settings);
+    Connect("Canon EOS 5D Mark II");
+    Shoot();
+    std::vector<ShotSink::Image> images = m_sink.Images();
+    ASSERT_EQ(images.size(), 1u);
+    Exif stamped(images[0].bytes.data(), images[0].bytes.size());
+    EXPECT_EQ(stamped.m_comment, "Studio");  // the download itself still stamps it
+
+    MyStringMap tags;
+    m_camera->GetTags(images[0].exif, tags);
+    EXPECT_TRUE(tags.Has("{comment}"));
+    EXPECT_EQ(tags.Get("{comment}"), "");
+    EXPECT_EQ(tags.Get("%T6"), "5D");
 }

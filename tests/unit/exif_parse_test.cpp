@@ -542,3 +542,38 @@ TEST(ExifParse, CraftedEntriesAreSurvived)
             EXPECT_EQ(file.size(), before.size());
         }
 }
+
+TEST(ExifParse, OnlyTheFirstMakerNoteIsRead)
+{
+    // A second maker note holding serial number 42: read when it is the only
+    // one, ignored after the camera's own (repeated notes must not multiply
+    // the work of a crafted file).
+    for (ByteOrder order : {ByteOrder::Little, ByteOrder::Big})
+    {
+        std::vector<uint8_t> note = EncodeShorts(order, {1, 0x0C, kLong});
+        const std::vector<uint8_t> value = EncodeLongs(order, {1, 42});
+        note.insert(note.end(), value.begin(), value.end());
+        ExifFields f;
+        f.byteOrder = order;
+        f.extraExif.push_back({0x927C, kUndefined, uint32_t(note.size()), note, {}});
+        EXPECT_EQ(Parse(BuildJpeg(f)).m_serialNumber, "1234567890");
+        f.makerNote = false;
+        EXPECT_EQ(Parse(BuildJpeg(f)).m_serialNumber, "0000000042");
+    }
+}
+
+TEST(ExifParse, MakerNoteTextsOutsideAsciiReadAsUtf8ElseLatin1)
+{
+    const struct { const char* bytes; wxString text; } cases[] = {
+        {"J\xC3\xBCrgen", wxString::FromUTF8("J\xC3\xBCrgen")},
+        {"J\xFCrgen", wxString::FromUTF8("J\xC3\xBCrgen")},
+        {"Jane Doe", "Jane Doe"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        ExifFields f;
+        f.owner = c.bytes;
+        EXPECT_EQ(Parse(BuildJpeg(f)).m_owner, c.text);
+    }
+}

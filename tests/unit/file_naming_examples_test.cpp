@@ -3,6 +3,8 @@
 // download sessions, then the edge cases of numbering and folders.
 #include "FileNamingFixture.h"
 
+#include "camera/NameSafety.h"
+
 #include <wx/filefn.h>
 
 #include <functional>
@@ -215,6 +217,10 @@ TEST(FileNamingExamples, CommentPrefixIsCutAfter200Characters)
 
     EXPECT_EQ(FilenamePrefix("", true, "say \"cheese\"\r\nnow \t"), "say 'cheese'_now");
     EXPECT_EQ(FilenamePrefix("x", false, "ignored"), "x");
+    // The comment as prefix loses what the comment as a token loses.
+    const wxString c1Control(L"a\x85" L"b");
+    EXPECT_EQ(FilenamePrefix("", true, c1Control), SafeNameText(c1Control));
+    EXPECT_EQ(FilenamePrefix("", true, c1Control), "a_b");
 }
 
 TEST(FileNamingExamples, TimeTokenWithNumberingOffAndOn)

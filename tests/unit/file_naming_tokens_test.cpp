@@ -140,6 +140,17 @@ TEST(StringMap, ExtraKeysFollowThePrefixRule)
     EXPECT_EQ(tags.Get("{new}"), "kept");
     EXPECT_TRUE(tags.Has("k49"));
     EXPECT_FALSE(tags.Has("absent"));
+
+    // An empty key (a caller's slip) is no root of every other key: each key
+    // is still replaced once.
+    MyStringMap withEmpty;
+    withEmpty["%y"] = "%Y";
+    withEmpty[""] = "nothing";
+    withEmpty["%Y"] = "2010";
+    EXPECT_EQ(withEmpty.SubstitutionOrder(), (std::vector<wxString>{"%Y", "%y", ""}));
+    wxString once = "%y";
+    DoSubstitutions(withEmpty, once);
+    EXPECT_EQ(once, "%Y");
 }
 
 TEST(NameSafety, PathCharactersAndDotNamesBecomeUnderscores)

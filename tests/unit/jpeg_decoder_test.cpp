@@ -59,6 +59,12 @@ TEST(JpegDecoder, ScalesFitsAndTurnsACameraSizedPicture)
         EXPECT_EQ(image.GetHeight(), c.height);
         EXPECT_EQ(histogram.Count(), unsigned(c.width * c.height));
     }
+
+    // 3890 / 4 rounds up: decoded 973 x 648, so 532 = 800 x 648 / 973 (972 would give 533).
+    const wxImage odd = Decode(FlatGrey(3890, 2592), 800, 600);
+    ASSERT_TRUE(odd.IsOk());
+    EXPECT_EQ(odd.GetWidth(), 800);
+    EXPECT_EQ(odd.GetHeight(), 532);
 }
 
 TEST(JpegDecoder, PicturesSmallerThanTheBoxKeepTheirSizeAndCountEveryPixel)

@@ -97,6 +97,39 @@ TEST(JpegPixels, BilinearInPlaceMatchesASeparateCopyOnALargerPicture)
     }
 }
 
+TEST(JpegPixels, BilinearIsTheFormulaAsWrittenOnEverySmallShrink)
+{
+    // Each pixel times (1 - fx) and (1 - fy) in turn, summed left to right,
+    // truncated: other groupings of the same factors round differently (a
+    // 3 x 6 picture shrunk to 2 x 5 shows it in its first row).
+    for (int w = 2; w <= 9; ++w)
+        for (int h = 1; h <= 6; ++h)
+            for (int tw = 1; tw < w; ++tw)
+                for (int th = 1; th <= h; ++th)
+                    for (int variant = 0; variant < 4; ++variant) {
+                        auto value = [&](int x, int y) { return (x * 37 + y * 101 + variant * 53) % 256; };
+                        const std::vector<unsigned char> original = Picture(w, h, value);
+                        std::vector<unsigned char> rgb = original;
+                        ResampleBilinear(rgb.data(), w, h, tw, th, nullptr);
+                        const double xr = double(w) / tw, yr = double(h) / th;
+                        double sy = 0.5 * yr;
+                        for (int y = 0; y < th; ++y, sy += yr) {
+                            double sx = 0.5 * xr;
+                            for (int x = 0; x < tw; ++x, sx += xr) {
+                                const int ix = int(sx), iy = int(sy);
+                                const double fx = sx - ix, fy = sy - iy;
+                                const int rx = ix < w - 1 ? ix + 1 : ix, ly = iy < h - 1 ? iy + 1 : iy;
+                                auto at = [&](int px, int py) { return double(original[(py * w + px) * 3]); };
+                                const int expected = int(at(ix, iy) * (1 - fx) * (1 - fy) + at(rx, iy) * fx * (1 - fy)
+                                                         + at(ix, ly) * fy * (1 - fx) + at(rx, ly) * fx * fy);
+                                ASSERT_EQ(rgb[(y * tw + x) * 3], expected)
+                                    << w << "x" << h << " to " << tw << "x" << th << " variant " << variant
+                                    << " at " << x << "," << y;
+                            }
+                        }
+                    }
+}
+
 TEST(JpegPixels, SharpenKernelAndEdges)
 {
     // 60 around a centre of 90, amount 75: centre weight 25, divisor 13.

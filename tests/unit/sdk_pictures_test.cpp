@@ -5,6 +5,7 @@
 #include "image/Exif.h"
 #include "sdk/BodyProfile.h"
 #include "sdk/CameraSdk.h"
+#include "sdk/Pictures.h"
 #include "sdk/SimulatedCamera.h"
 
 #include <wx/image.h>
@@ -206,4 +207,23 @@ TEST_F(SdkPictures, EachShotIsAFileOfItsOwnWithTheNextNumber)
     EXPECT_EQ(second.m_imageCounter, 1000002u);
     // The body's clock at the shot: 2010-03-05, as its profile sets it.
     EXPECT_TRUE(second.m_dateTime.StartsWith("2010:03:05")) << Text(second.m_dateTime);
+}
+
+// The JPEG's compression is read from its own half of the quality code: a
+// lone JPEG from the first, the JPEG beside a RAW from the second.
+TEST(SdkPictureQuality, NormalJpegIsSmallerThanFineInEitherHalf)
+{
+    auto bytesFor = [](uint32_t quality) {
+        sdksim::ShotFile file;
+        file.productName = "Canon EOS 40D";
+        file.fileName = "IMG_0001.JPG";
+        file.imageQuality = quality;
+        file.imageNumber = 1;
+        file.pixelWidth = 243;
+        file.pixelHeight = 162;
+        return sdksim::CameraPicture(file).size();
+    };
+    EXPECT_LT(bytesFor(0x00120000), bytesFor(0x00130000));  // lone JPEG, normal and fine
+    EXPECT_LT(bytesFor(0x00640012), bytesFor(0x00640013));  // RAW + JPEG
+    EXPECT_EQ(bytesFor(0x00130000), bytesFor(0x00640013));  // both fine
 }

@@ -105,6 +105,14 @@ TEST(SdkScriptParsing, WellFormedScripts)
     EXPECT_EQ(script.actions[4].kind, Kind::ShutDown);
     EXPECT_EQ(script.actions[4].first, 0x89u);
 
+    // A leading zero is still decimal.
+    script = sdksim::ParseCameraScript("1: set 0x402 010; 2: shutdown 0089; 3: error 0X2a");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    ASSERT_EQ(script.actions.size(), 3u);
+    EXPECT_EQ(script.actions[0].second, 10u);
+    EXPECT_EQ(script.actions[1].first, 89u);
+    EXPECT_EQ(script.actions[2].first, 0x2Au);
+
     EXPECT_TRUE(sdksim::ParseCameraScript(nullptr).actions.empty());
     EXPECT_TRUE(sdksim::ParseCameraScript(nullptr).error.empty());
     EXPECT_TRUE(sdksim::ParseCameraScript("  ").error.empty());
@@ -124,6 +132,9 @@ TEST(SdkScriptParsing, MalformedScriptsTakeNoActionAtAll)
         "3: set 0x402",         // value missing
         "3: set 0x402 zz",      // value not a number
         "3: error 0x1FFFFFFFF", // beyond 32 bits
+        "3: error 0x",          // hex mark without digits
+        "3: error 0x-2",        // no sign after the mark
+        "3: error 2A",          // hex digits need the mark
         "1: shutter; 2: oops",  // one bad entry spoils the script
     };
     for (const char* text : malformed)
