@@ -7,6 +7,7 @@
 
 #include "camera/Camera.h"
 #include "camera/Clock.h"
+#include "support/TempDir.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -168,6 +169,33 @@ TEST_F(BulbShutterTest, TimedExposureEndsAfterItsLengthOnTheStandInClock)
     EXPECT_EQ(ShutterStates(), std::vector<int64_t>{kEdsShutterButton_Off});
     EXPECT_FALSE(m_window->m_cameraObject->m_bulbRunning);
     EXPECT_FALSE(sdksim::Status(kFortyD).bulbExposing);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
+TEST_F(BulbShutterTest, ReleaseCommandExposureIsTimedByTheLengthLeftSet)
+{
+    TempDir downloads;
+    OpenInBulbMode(kFortyD);
+    m_window->m_downloadDirectory = downloads.Path();
+    // Left by the time-lapse window's last bulb shot: it times this one too.
+    m_window->m_bulbDuration = 3;
+    wxCommandEvent blank;
+    m_window->OnReleaseButtonClick(blank);
+    ASSERT_TRUE(m_window->m_shotInProgress);
+    ASSERT_TRUE(WaitUntil([&] { return bool(m_window->m_cameraObject->m_bulbRunning); }));
+
+    ASSERT_TRUE(Second());
+    ASSERT_TRUE(Second());
+    EXPECT_EQ(BulbEnds(), 0u);
+    ASSERT_TRUE(Second());
+    EXPECT_EQ(BulbEnds(), 1u);
+
+    // The picture then arrives and ends the shot.
+    EXPECT_TRUE(WaitUntil([&] {
+        sdksim::AdvanceClock(200);
+        return !m_window->m_shotInProgress;
+    }));
+    EXPECT_EQ(m_window->m_images.GetCount(), 1u);
     EXPECT_TRUE(m_boxes.Dialogs().empty());
 }
 
