@@ -146,6 +146,7 @@ public:
     void OnBulbTimeEvent(wxCommandEvent& event);
     bool Shutter(unsigned long state);
     void OnMouse(wxMouseEvent& event);
+    void OnShutterCaptureLost(wxMouseCaptureLostEvent& event);
     void OnMotion(wxMouseEvent& event);
 
     // --- Image review (VarlenWinReview.cpp) ---------------------------------

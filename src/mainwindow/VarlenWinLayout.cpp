@@ -324,6 +324,8 @@ void VarlenWin::CreateControls()
     for (wxEventType type : shutterMouseEvents)
         m_shutterReleaseButton->Connect(ID_SHUTTER_RELEASE_BUTTON, type, wxMouseEventHandler(VarlenWin::OnMouse),
                                         nullptr, this);
+    m_shutterReleaseButton->Connect(ID_SHUTTER_RELEASE_BUTTON, wxEVT_MOUSE_CAPTURE_LOST,
+                                    wxMouseCaptureLostEventHandler(VarlenWin::OnShutterCaptureLost), nullptr, this);
     m_imageView->Connect(ID_IMAGE_VIEW, wxEVT_SIZE, wxSizeEventHandler(VarlenWin::OnSize), nullptr, this);
     m_imageView->Connect(ID_IMAGE_VIEW, wxEVT_RIGHT_DOWN, wxMouseEventHandler(VarlenWin::OnRightDown), nullptr,
                          this);
