@@ -72,9 +72,75 @@ FileBuilder::Rational ExposureTime(uint32_t tv)
     return {1, best};
 }
 
-// f-number of an Av code: 0x08 is f/1, 8 codes a stop.
+// The nominal f-numbers bodies write for their aperture codes (8 codes a
+// stop, thirds at +3 and +5, halves at +4), in tenths.
+struct NominalAperture
+{
+    uint32_t code;
+    int32_t tenths;
+};
+const NominalAperture kNominalApertures[] = {
+    {0x08, 10},  // f/1.0
+    {0x0B, 11},  // f/1.1
+    {0x0C, 12},  // f/1.2
+    {0x0D, 12},  // f/1.2
+    {0x10, 14},  // f/1.4
+    {0x13, 16},  // f/1.6
+    {0x14, 18},  // f/1.8
+    {0x15, 18},  // f/1.8
+    {0x18, 20},  // f/2
+    {0x1B, 22},  // f/2.2
+    {0x1C, 25},  // f/2.5
+    {0x1D, 25},  // f/2.5
+    {0x20, 28},  // f/2.8
+    {0x23, 32},  // f/3.2
+    {0x24, 35},  // f/3.5
+    {0x25, 35},  // f/3.5
+    {0x28, 40},  // f/4
+    {0x2B, 45},  // f/4.5
+    {0x2C, 45},  // f/4.5
+    {0x2D, 50},  // f/5.0
+    {0x30, 56},  // f/5.6
+    {0x33, 63},  // f/6.3
+    {0x34, 67},  // f/6.7
+    {0x35, 71},  // f/7.1
+    {0x38, 80},  // f/8.0
+    {0x3B, 90},  // f/9.0
+    {0x3C, 95},  // f/9.5
+    {0x3D, 100},  // f/10
+    {0x40, 110},  // f/11
+    {0x43, 120},  // f/12
+    {0x44, 130},  // f/13
+    {0x45, 140},  // f/14
+    {0x48, 160},  // f/16
+    {0x4B, 180},  // f/18
+    {0x4C, 190},  // f/19
+    {0x4D, 200},  // f/20
+    {0x50, 220},  // f/22
+    {0x53, 250},  // f/25
+    {0x54, 270},  // f/27
+    {0x55, 290},  // f/29
+    {0x58, 320},  // f/32
+    {0x5B, 360},  // f/36
+    {0x5C, 380},  // f/38
+    {0x5D, 400},  // f/40
+    {0x60, 450},  // f/45
+    {0x63, 510},  // f/51
+    {0x64, 540},  // f/54
+    {0x65, 570},  // f/57
+    {0x68, 640},  // f/64
+    {0x6B, 720},  // f/72
+    {0x6C, 760},  // f/76
+    {0x6D, 810},  // f/81
+    {0x70, 910},  // f/91
+};
+
 FileBuilder::Rational FNumber(uint32_t av)
 {
+    for (const NominalAperture& aperture : kNominalApertures)
+        if (aperture.code == av)
+            return {aperture.tenths, 10};
+    // A code between the listed ones: the exact value.
     const double f = std::pow(2.0, (int(av) - 8) / 16.0);
     return {std::lround(f * 10), 10};
 }

@@ -147,6 +147,12 @@ TEST_F(SdkPictures, RawAndJpegCarryTheBodysMetadataAtItsAspect)
         EXPECT_GT(exif.m_iso, 0) << name;
         EXPECT_FALSE(exif.m_exposureTime.empty()) << name;
         EXPECT_FALSE(exif.m_fNumber.empty()) << name;
+        // Bodies write the nominal f-number of the aperture set, not the exact one.
+        uint32_t av = 0;
+        if (sdksim::Value(name, kEdsPropID_Av, av) && av == 0x30)
+        {
+            EXPECT_EQ(Text(exif.m_fNumber), "5.6") << name;
+        }
         EXPECT_NE(exif.m_commentEntry, 0u) << name;   // room for the user's comment
         EXPECT_NE(exif.m_orientationEntry, 0u) << name;
 
