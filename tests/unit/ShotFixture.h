@@ -21,9 +21,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -120,12 +118,6 @@ private:
     std::condition_variable m_changed;
     std::vector<std::unique_ptr<wxEvent>> m_events;
 };
-
-inline std::vector<uint8_t> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The body offers a file of its own making for transfer (any name, any bytes).
 inline void OfferFile(const std::string& camera, const std::string& name, std::vector<uint8_t> bytes)
