@@ -39,6 +39,16 @@ protected:
         return *m_camera;
     }
 
+    // Connected, its start-up events delivered and its calls out of the log,
+    // so the test sees only what it does itself.
+    CCamera& ConnectSettled(const std::string& body)
+    {
+        CCamera& camera = ConnectTo(body);
+        sdksim::WaitUntilEventsDelivered();
+        sdksim::ClearCalls();
+        return camera;
+    }
+
     std::unique_ptr<CCamera> m_camera;
     std::string m_body;    // the attached body's product name
 };

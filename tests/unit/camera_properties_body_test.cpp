@@ -13,14 +13,7 @@ namespace {
 class CameraBody : public CameraOnStandInTest
 {
 protected:
-    // Connected, with its start-up calls out of the log.
-    CCamera& Connect(const std::string& body)
-    {
-        CCamera& camera = ConnectTo(body);
-        sdksim::WaitUntilEventsDelivered();
-        sdksim::ClearCalls();
-        return camera;
-    }
+    CCamera& Connect(const std::string& body) { return ConnectSettled(body); }
 };
 
 }  // namespace

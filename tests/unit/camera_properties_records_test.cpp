@@ -16,14 +16,7 @@ namespace {
 class CameraRecords : public CameraOnStandInTest
 {
 protected:
-    // Connected, with its start-up calls out of the log.
-    CCamera& Connect(const std::string& body)
-    {
-        CCamera& camera = ConnectTo(body);
-        sdksim::WaitUntilEventsDelivered();
-        sdksim::ClearCalls();
-        return camera;
-    }
+    CCamera& Connect(const std::string& body) { return ConnectSettled(body); }
 
     static size_t DataReads(EdsPropertyID id) { return sdksim::CountCalls("EdsGetPropertyData", {id}); }
 };
