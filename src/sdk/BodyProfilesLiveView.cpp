@@ -5,18 +5,13 @@
 #include "sdk/BodyProfileQualities.h"
 #include "sdk/ValueLists.h"
 
+#include <algorithm>
+
 namespace sdksim {
 
 namespace {
 
-const std::vector<uint32_t> kPictureStyles = {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x21, 0x22, 0x23};
-const std::vector<uint32_t> kWhiteBalances = {0, 1, 8, 2, 3, 4, 5, 6, 9};
 const std::vector<uint32_t> kWhiteBalances1D = {0, 1, 8, 2, 3, 4, 5, 6, 0xF, 0x10, 0x12, 0x13, 9};
-const std::vector<uint32_t> kMetering = {3, 4, 1, 5};
-const std::vector<uint32_t> kAfModes = {0, 1, 2};
-const std::vector<uint32_t> kColourSpaces = {1, 2};
-const std::vector<uint32_t> kSaveTo = {1, 2, 3};
-const std::vector<uint32_t> kCreativeModes = {0, 1, 2, 3, 4};
 
 // Every live-view body speaks the newer protocol.
 uint32_t Quality(uint32_t sizeQualityCode)
@@ -41,6 +36,20 @@ std::vector<SettingRow> WithLiveView(std::vector<SettingRow> rows)
         {kEdsPropID_Evf_Zoom,                1, {1, 5}},
     };
     rows.insert(rows.end(), liveView.begin(), liveView.end());
+    return rows;
+}
+
+// A sister body's settings: `rows` with each row of `changes` in place of the
+// row of the same property.
+std::vector<SettingRow> Changed(std::vector<SettingRow> rows, const std::vector<SettingRow>& changes)
+{
+    for (const SettingRow& change : changes) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const SettingRow& r) { return r.id == change.id; });
+        if (row != rows.end())
+            *row = change;
+        else
+            rows.push_back(change);
+    }
     return rows;
 }
 
@@ -181,27 +190,33 @@ BodyProfile Eos40D()
     };
 }
 
+// The 450D's settings; its sister bodies answer the same but for a few.
+std::vector<SettingRow> Eos450DSettings()
+{
+    return {
+        {kEdsPropID_SaveTo,               1,          kSaveTo},
+        {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
+        {kEdsPropID_AEMode,               2,          {2}},
+        {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
+        {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
+        {kEdsPropID_ISOSpeed,             0x48,       {0, 0x48, 0x50, 0x58, 0x60, 0x68}},
+        {kEdsPropID_MeteringMode,         3,          kMetering},
+        {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11, 7}},
+        {kEdsPropID_AFMode,               0,          kAfModes},
+        {kEdsPropID_WhiteBalance,         0,          kWhiteBalancesNoKelvin},
+        {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
+        {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
+        {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
+        {kEdsPropID_ColorSpace,           1,          kColourSpaces},
+    };
+}
+
 BodyProfile Eos450D()
 {
     return BodyProfile{
         "Canon EOS 450D", "1720112345", "", "1.0.9", 60, "2010-03-05 10:00:00",
         true, false, 4272, 2848,
-        WithLiveView({
-            {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
-            {kEdsPropID_AEMode,               2,          {2}},
-            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
-            {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
-            {kEdsPropID_ISOSpeed,             0x48,       {0, 0x48, 0x50, 0x58, 0x60, 0x68}},
-            {kEdsPropID_MeteringMode,         3,          {3, 4, 1, 5}},
-            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11, 7}},
-            {kEdsPropID_AFMode,               0,          kAfModes},
-            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6}},
-            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
-            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
-            {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
-            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
-        }),
+        WithLiveView(Eos450DSettings()),
         {
             {1, {0, 0, 0}},
             {2, {0, 0, 0, 0}},
@@ -217,22 +232,10 @@ BodyProfile Eos500D()
     return BodyProfile{
         "Canon EOS 500D", "2380112345", "", "1.1.1", 85, "2010-03-05 10:00:00",
         true, true, 4752, 3168,
-        WithLiveView({
-            {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
+        WithLiveView(Changed(Eos450DSettings(), {
             {kEdsPropID_AEMode,               0,          {0}},
-            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
-            {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
             {kEdsPropID_ISOSpeed,             0,          {0, 0x48, 0x50, 0x58, 0x60, 0x68, 0x70, 0x78}},
-            {kEdsPropID_MeteringMode,         3,          kMetering},
-            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11, 7}},
-            {kEdsPropID_AFMode,               0,          kAfModes},
-            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6}},
-            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
-            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
-            {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
-            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
-        }),
+        })),
         {
             {1, {0, 0, 0, 0}},
             {2, {0, 0, 0, 0}},
@@ -249,22 +252,9 @@ BodyProfile Eos1000D()
     return BodyProfile{
         "Canon EOS 1000D", "1880112345", "", "1.0.7", 50, "2010-03-05 10:00:00",
         true, false, 3888, 2592,
-        WithLiveView({
-            {kEdsPropID_SaveTo,               1,          kSaveTo},
-            {kEdsPropID_ImageQuality,         Quality(0x3),     Qualities(Eos450DFamilyQualities())},
-            {kEdsPropID_AEMode,               2,          {2}},
-            {kEdsPropID_Tv,                   0x68,       Join({0x0C}, ThirdStops(0x10, 0x98))},
-            {kEdsPropID_Av,                   0x30,       ThirdStops(0x25, 0x50)},
-            {kEdsPropID_ISOSpeed,             0x48,       {0, 0x48, 0x50, 0x58, 0x60, 0x68}},
-            {kEdsPropID_MeteringMode,         3,          {3, 4, 5}},
-            {kEdsPropID_DriveMode,            0,          {0, 1, 0x10, 0x11, 7}},
-            {kEdsPropID_AFMode,               0,          kAfModes},
-            {kEdsPropID_WhiteBalance,         0,          {0, 1, 8, 2, 3, 4, 5, 6}},
-            {kEdsPropID_ExposureCompensation, 0,          CompensationThirds(2)},
-            {kEdsPropID_FlashCompensation,    0,          CompensationThirds(2)},
-            {kEdsPropID_PictureStyle,         0x81,       kPictureStyles},
-            {kEdsPropID_ColorSpace,           1,          kColourSpaces},
-        }),
+        WithLiveView(Changed(Eos450DSettings(), {
+            {kEdsPropID_MeteringMode,         3,          kMeteringNoSpot},
+        })),
         {
             {1, {0, 0}},
             {2, {0, 0, 0}},

@@ -10,14 +10,6 @@ namespace sdksim {
 
 namespace {
 
-const std::vector<uint32_t> kPictureStyles = {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x21, 0x22, 0x23};
-const std::vector<uint32_t> kMetering = {3, 4, 5};
-const std::vector<uint32_t> kAfModes = {0, 1, 2};
-const std::vector<uint32_t> kColourSpaces = {1, 2};
-const std::vector<uint32_t> kSaveTo = {1, 2, 3};
-const std::vector<uint32_t> kCreativeModes = {0, 1, 2, 3, 4};
-const std::vector<uint32_t> kWhiteBalances = {0, 1, 8, 2, 3, 4, 5, 6, 9};
-const std::vector<uint32_t> kWhiteBalancesNoKelvin = {0, 1, 8, 2, 3, 4, 5, 6};
 const std::vector<uint32_t> kDrive1D = {0, 5, 4, 0x10, 0x11};
 
 uint32_t Quality(Protocol protocol, uint32_t sizeQualityCode)
@@ -50,7 +42,7 @@ BodyProfile Eos30D()
             {kEdsPropID_Tv,                   0x68,                 Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x28, 0x58)},
             {kEdsPropID_ISOSpeed,             0x48,                 {0x48, 0x50, 0x58, 0x60, 0x68, 0x70}},
-            {kEdsPropID_MeteringMode,         3,                    {3, 4, 1, 5}},
+            {kEdsPropID_MeteringMode,         3,                    kMetering},
             {kEdsPropID_DriveMode,            0,                    {0, 1, 0x10}},
             {kEdsPropID_AFMode,               0,                    kAfModes},
             {kEdsPropID_WhiteBalance,         0,                    kWhiteBalances},
@@ -79,7 +71,7 @@ BodyProfile Eos5D()
             {kEdsPropID_Tv,                   0x70,                 Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x38,                 ThirdStops(0x20, 0x58)},
             {kEdsPropID_ISOSpeed,             0x48,                 Join(Join({0x40}, ThirdStops(0x48, 0x68)), {0x70})},
-            {kEdsPropID_MeteringMode,         3,                    {3, 4, 1, 5}},
+            {kEdsPropID_MeteringMode,         3,                    kMetering},
             {kEdsPropID_DriveMode,            0,                    {0, 1, 0x10}},
             {kEdsPropID_AFMode,               1,                    kAfModes},
             {kEdsPropID_WhiteBalance,         9,                    kWhiteBalances},
@@ -108,7 +100,7 @@ BodyProfile Eos20D()
             {kEdsPropID_Tv,                   0x68,                 Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x28, 0x58)},
             {kEdsPropID_ISOSpeed,             0x48,                 {0x48, 0x50, 0x58, 0x60, 0x68}},
-            {kEdsPropID_MeteringMode,         3,                    kMetering},
+            {kEdsPropID_MeteringMode,         3,                    kMeteringNoSpot},
             {kEdsPropID_DriveMode,            0,                    {0, 1, 0x10}},
             {kEdsPropID_AFMode,               0,                    kAfModes},
             {kEdsPropID_WhiteBalance,         0,                    kWhiteBalances},
@@ -136,7 +128,7 @@ BodyProfile Eos400D()
             {kEdsPropID_Tv,                   0x68,                 Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x25, 0x50)},
             {kEdsPropID_ISOSpeed,             0x48,                 {0x48, 0x50, 0x58, 0x60, 0x68}},
-            {kEdsPropID_MeteringMode,         3,                    kMetering},
+            {kEdsPropID_MeteringMode,         3,                    kMeteringNoSpot},
             {kEdsPropID_DriveMode,            0,                    {0, 1, 0x10}},
             {kEdsPropID_AFMode,               0,                    kAfModes},
             {kEdsPropID_WhiteBalance,         0,                    kWhiteBalancesNoKelvin},
@@ -164,7 +156,7 @@ BodyProfile Eos350D()
             {kEdsPropID_Tv,                   0x78,                 Join({0x0C}, ThirdStops(0x10, 0x98))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x25, 0x50)},
             {kEdsPropID_ISOSpeed,             0x50,                 {0x48, 0x50, 0x58, 0x60, 0x68}},
-            {kEdsPropID_MeteringMode,         3,                    kMetering},
+            {kEdsPropID_MeteringMode,         3,                    kMeteringNoSpot},
             {kEdsPropID_DriveMode,            1,                    {0, 1, 0x10}},
             {kEdsPropID_AFMode,               2,                    kAfModes},
             {kEdsPropID_WhiteBalance,         0,                    kWhiteBalancesNoKelvin},
@@ -215,7 +207,7 @@ BodyProfile Eos1DMarkII()
             {kEdsPropID_Tv,                   0x78,                 Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x20, 0x50)},
             {kEdsPropID_ISOSpeed,             0x48,                 Join({0x40}, ThirdStops(0x48, 0x70))},
-            {kEdsPropID_MeteringMode,         3,                    {3, 4, 1, 5}},
+            {kEdsPropID_MeteringMode,         3,                    kMetering},
             {kEdsPropID_DriveMode,            0,                    kDrive1D},
             {kEdsPropID_AFMode,               1,                    {0, 1}},
             {kEdsPropID_WhiteBalance,         0,                    kWhiteBalances},
@@ -243,7 +235,7 @@ BodyProfile Eos1D()
             {kEdsPropID_Tv,                   0x80,                 Join({0x0C}, ThirdStops(0x10, 0xA0))},
             {kEdsPropID_Av,                   0x30,                 ThirdStops(0x20, 0x50)},
             {kEdsPropID_ISOSpeed,             0x50,                 ThirdStops(0x48, 0x68)},
-            {kEdsPropID_MeteringMode,         3,                    {3, 4, 1, 5}},
+            {kEdsPropID_MeteringMode,         3,                    kMetering},
             {kEdsPropID_DriveMode,            4,                    kDrive1D},
             {kEdsPropID_AFMode,               0,                    {0, 1}},
             {kEdsPropID_WhiteBalance,         1,                    kWhiteBalances},

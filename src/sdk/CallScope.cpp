@@ -2,12 +2,12 @@
 
 namespace sdksim {
 
-CallScope::CallScope(const char* name, EdsBaseRef first, std::initializer_list<int64_t> args)
+CallScope::CallScope(const char* name, EdsBaseRef first, std::vector<int64_t> args)
     : state(State()), lock(state.mutex)
 {
     m_entry.call = name;
     m_entry.object = first ? state.objects.SerialOf(first) : 0;
-    m_entry.args.assign(args.begin(), args.end());
+    m_entry.args = std::move(args);
 }
 
 EdsError CallScope::Fault()

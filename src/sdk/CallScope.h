@@ -5,15 +5,16 @@
 
 #include "sdk/SdkState.h"
 
-#include <initializer_list>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sdksim {
 
 class CallScope {
 public:
-    CallScope(const char* name, EdsBaseRef first, std::initializer_list<int64_t> args = {});
+    CallScope(const char* name, EdsBaseRef first, std::vector<int64_t> args = {});
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
 
@@ -34,6 +35,53 @@ public:
 private:
     LoggedCall m_entry;
 };
+
+// One SDK call: `work(call)` is the call's own logic and returns its result.
+// An injected failure answers in its place; either way the call is logged.
+template <class Work>
+EdsError RunCall(const char* name, EdsBaseRef first, std::vector<int64_t> args, Work&& work)
+{
+    CallScope call(name, first, std::move(args));
+    if (EdsError fault = call.Fault())
+        return call.Done(fault);
+    return call.Done(work(call));
+}
+
+enum class Session { NotNeeded, Needed };
+
+// A call on a camera that can talk (see CallScope::Camera): `work(call, body)`.
+template <class Work>
+EdsError RunCameraCall(const char* name, EdsCameraRef camera, std::vector<int64_t> args, Session session,
+                       Work&& work)
+{
+    return RunCall(name, camera, std::move(args), [&](CallScope& call) -> EdsError {
+        EdsError error;
+        BodyPtr body = call.Camera(camera, error, session == Session::Needed);
+        return body ? work(call, body) : error;
+    });
+}
+
+// A call on one of the stand-in's objects, of the given kind: `work(call, object)`.
+template <class Work>
+EdsError RunObjectCall(const char* name, EdsBaseRef ref, ObjectKind kind, std::vector<int64_t> args, Work&& work)
+{
+    return RunCall(name, ref, std::move(args), [&](CallScope& call) -> EdsError {
+        EdsError error;
+        __EdsObject* object = call.state.objects.Find(ref, kind, error);
+        return object ? work(call, *object) : error;
+    });
+}
+
+// The same for an object of any kind.
+template <class Work>
+EdsError RunObjectCall(const char* name, EdsBaseRef ref, std::vector<int64_t> args, Work&& work)
+{
+    return RunCall(name, ref, std::move(args), [&](CallScope& call) -> EdsError {
+        EdsError error;
+        __EdsObject* object = call.state.objects.Find(ref, error);
+        return object ? work(call, *object) : error;
+    });
+}
 
 }  // namespace sdksim
 

@@ -7,59 +7,47 @@ using namespace sdksim;
 
 EdsError EdsSendCommand(EdsCameraRef camera, EdsCameraCommand command, EdsInt32 parameter)
 {
-    CallScope call("EdsSendCommand", camera, {command, parameter});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    BodyPtr body = call.Camera(camera, error, true);
-    if (!body)
-        return call.Done(error);
-    EdsError result = RunCommand(call.state, body, command, parameter);
-    if (result == kEdsErr_OK && call.state.transferBeforeShotReturns && ShotPending(*body)) {
-        // The body's transfer request overtakes the command's return.
-        DeliverShotNow(call.state, body);
-        call.state.events.WaitUntilDelivered(call.state, call.lock);
-    }
-    return call.Done(result);
+    return RunCameraCall("EdsSendCommand", camera, {command, parameter}, Session::Needed,
+                         [&](CallScope& call, const BodyPtr& body) -> EdsError {
+        EdsError result = RunCommand(call.state, body, command, parameter);
+        if (result == kEdsErr_OK && call.state.transferBeforeShotReturns && ShotPending(*body)) {
+            // The body's transfer request overtakes the command's return.
+            DeliverShotNow(call.state, body);
+            call.state.events.WaitUntilDelivered(call.state, call.lock);
+        }
+        return result;
+    });
 }
 
 EdsError EdsSendStatusCommand(EdsCameraRef camera, EdsCameraStatusCommand command, EdsInt32 parameter)
 {
-    CallScope call("EdsSendStatusCommand", camera, {command, parameter});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    BodyPtr body = call.Camera(camera, error, true);
-    if (!body)
-        return call.Done(error);
-    switch (command) {
-    case kEdsCameraStatusCommand_UILock:
-        ++body->uiLockDepth;
-        return call.Done(kEdsErr_OK);
-    case kEdsCameraStatusCommand_UIUnLock:
-        body->uiLockDepth = 0;
-        return call.Done(kEdsErr_OK);
-    default:
-        return call.Done(kEdsErr_CommandUnavailable);
-    }
+    return RunCameraCall("EdsSendStatusCommand", camera, {command, parameter}, Session::Needed,
+                         [&](CallScope&, const BodyPtr& body) -> EdsError {
+        switch (command) {
+        case kEdsCameraStatusCommand_UILock:
+            ++body->uiLockDepth;
+            return kEdsErr_OK;
+        case kEdsCameraStatusCommand_UIUnLock:
+            body->uiLockDepth = 0;
+            return kEdsErr_OK;
+        default:
+            return kEdsErr_CommandUnavailable;
+        }
+    });
 }
 
 EdsError EdsSetCapacity(EdsCameraRef camera, EdsCapacity capacity)
 {
-    CallScope call("EdsSetCapacity", camera,
-                   {capacity.numberOfFreeClusters, capacity.bytesPerSector, capacity.reset});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    BodyPtr body = call.Camera(camera, error, true);
-    if (!body)
-        return call.Done(error);
-    if (capacity.bytesPerSector <= 0 || capacity.numberOfFreeClusters < 0)
-        return call.Done(kEdsErr_ParameterInvalid);
-    body->capacity = capacity;
-    body->capacitySet = true;
-    // The program tells the room on the computer as the last step of
-    // connecting: from here the photographer's script runs.
-    StartCameraScript(call.state, body);
-    return call.Done(kEdsErr_OK);
+    return RunCameraCall("EdsSetCapacity", camera,
+                         {capacity.numberOfFreeClusters, capacity.bytesPerSector, capacity.reset}, Session::Needed,
+                         [&](CallScope& call, const BodyPtr& body) -> EdsError {
+        if (capacity.bytesPerSector <= 0 || capacity.numberOfFreeClusters < 0)
+            return kEdsErr_ParameterInvalid;
+        body->capacity = capacity;
+        body->capacitySet = true;
+        // The program tells the room on the computer as the last step of
+        // connecting: from here the photographer's script runs.
+        StartCameraScript(call.state, body);
+        return kEdsErr_OK;
+    });
 }

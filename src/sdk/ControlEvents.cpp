@@ -41,15 +41,8 @@ void SendPropertyEvent(const std::string& camera, EdsPropertyEvent kind, EdsProp
     SdkState& state = State();
     Lock lock(state.mutex);
     BodyPtr body = FindBody(state, camera);
-    if (!body)
-        return;
-    PendingEvent event;
-    event.body = body;
-    event.kind = EventKind::Property;
-    event.event = kind;
-    event.property = id;
-    event.parameter = parameter;
-    state.events.Queue(std::move(event));
+    if (body)
+        QueuePropertyEvent(state, body, kind, id, parameter);
 }
 
 void SendStateEvent(const std::string& camera, EdsStateEvent event, EdsUInt32 parameter)

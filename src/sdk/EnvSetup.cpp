@@ -6,8 +6,6 @@ namespace sdksim {
 
 const char* const kDefaultProductName = "Canon EOS 5D Mark II";
 
-namespace {
-
 std::string Trim(const std::string& text)
 {
     size_t first = text.find_first_not_of(" \t\r\n");
@@ -16,8 +14,6 @@ std::string Trim(const std::string& text)
     size_t last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
-
-}  // namespace
 
 CameraSetup ParseCameraSetup(const char* value)
 {

@@ -19,6 +19,9 @@ struct CameraSetup {
 // `value` null: the variable is unset.
 CameraSetup ParseCameraSetup(const char* value);
 
+// Without the blanks around it: lists in the environment are typed by hand.
+std::string Trim(const std::string& text);
+
 }  // namespace sdksim
 
 #endif

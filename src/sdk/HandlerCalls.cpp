@@ -9,26 +9,22 @@ template <class Handler>
 EdsError SetHandler(const char* name, EdsCameraRef camera, uint32_t mask, uint32_t expectedMask, EventKind kind,
                     Handler handler, void* context, Handler EventHandlers::*slot, void* EventHandlers::*contextSlot)
 {
-    CallScope call(name, camera, {mask, handler ? 1 : 0});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    __EdsObject* object = call.state.objects.Find(camera, ObjectKind::Camera, error);
-    if (!object)
-        return call.Done(error);
-    if (mask != expectedMask)
-        return call.Done(kEdsErr_ParameterInvalid);
-    BodyPtr body = object->body;
-    if (!body)
-        return call.Done(kEdsErr_DeviceNotFound);
-    // A handler of this kind under way finishes before it is replaced, so its
-    // context may be destroyed once this returns; done even for a body that is gone.
-    call.state.events.WaitWhileRunning(call.lock, body.get(), kind);
-    if (handler && (!body->attached || body->shutDown || body->cameraObject != camera))
-        return call.Done(kEdsErr_DeviceNotFound);
-    body->handlers.*slot = handler;
-    body->handlers.*contextSlot = handler ? context : nullptr;
-    return call.Done(kEdsErr_OK);
+    return RunObjectCall(name, camera, ObjectKind::Camera, {mask, handler ? 1 : 0},
+                         [&](CallScope& call, __EdsObject& object) -> EdsError {
+        if (mask != expectedMask)
+            return kEdsErr_ParameterInvalid;
+        BodyPtr body = object.body;
+        if (!body)
+            return kEdsErr_DeviceNotFound;
+        // A handler of this kind under way finishes before it is replaced, so its
+        // context may be destroyed once this returns; done even for a body that is gone.
+        call.state.events.WaitWhileRunning(call.lock, body.get(), kind);
+        if (handler && (!body->attached || body->shutDown || body->cameraObject != camera))
+            return kEdsErr_DeviceNotFound;
+        body->handlers.*slot = handler;
+        body->handlers.*contextSlot = handler ? context : nullptr;
+        return kEdsErr_OK;
+    });
 }
 
 }  // namespace

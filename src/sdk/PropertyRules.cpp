@@ -103,12 +103,7 @@ EdsError ReadProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt3
 
 void QueueAllowedValuesChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id)
 {
-    PendingEvent event;
-    event.body = body;
-    event.kind = EventKind::Property;
-    event.event = kEdsPropertyEvent_PropertyDescChanged;
-    event.property = id;
-    state.events.Queue(std::move(event));
+    QueuePropertyEvent(state, body, kEdsPropertyEvent_PropertyDescChanged, id, 0);
 }
 
 void ChangeOnBody(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter,

@@ -2,6 +2,7 @@
 
 #include "sdk/BodyBehaviour.h"
 #include "sdk/ControlHelpers.h"
+#include "sdk/EnvSetup.h"
 #include "sdk/PropertyRules.h"
 #include "sdk/SdkState.h"
 
@@ -27,15 +28,6 @@ ScriptState& Script()
 {
     static ScriptState* script = new ScriptState;
     return *script;
-}
-
-std::string Trim(const std::string& text)
-{
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 std::string Lower(std::string text)

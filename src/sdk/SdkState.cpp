@@ -54,15 +54,21 @@ void EnsureSetup(SdkState& state)
         AttachBody(state, name);
 }
 
-void QueuePropertyChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter)
+void QueuePropertyEvent(SdkState& state, const BodyPtr& body, EdsPropertyEvent propertyEvent, EdsPropertyID id,
+                        EdsUInt32 parameter)
 {
     PendingEvent event;
     event.body = body;
     event.kind = EventKind::Property;
-    event.event = kEdsPropertyEvent_PropertyChanged;
+    event.event = propertyEvent;
     event.property = id;
-    event.parameter = EdsUInt32(parameter);
+    event.parameter = parameter;
     state.events.Queue(std::move(event));
+}
+
+void QueuePropertyChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter)
+{
+    QueuePropertyEvent(state, body, kEdsPropertyEvent_PropertyChanged, id, EdsUInt32(parameter));
 }
 
 void QueueStateEvent(SdkState& state, const BodyPtr& body, EdsStateEvent stateEvent, EdsUInt32 parameter)

@@ -50,7 +50,9 @@ void EnsureSetup(SdkState& state);
 // A body attached by product name; null when no profile has that name.
 BodyPtr AttachBody(SdkState& state, const std::string& productName);
 
-// Queues a property-changed event for the body.
+// Queues a property event for the body; the commonest, a changed value, by name.
+void QueuePropertyEvent(SdkState& state, const BodyPtr& body, EdsPropertyEvent event, EdsPropertyID id,
+                        EdsUInt32 parameter);
 void QueuePropertyChanged(SdkState& state, const BodyPtr& body, EdsPropertyID id, EdsInt32 parameter);
 void QueueStateEvent(SdkState& state, const BodyPtr& body, EdsStateEvent event, EdsUInt32 parameter);
 

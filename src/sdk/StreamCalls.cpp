@@ -40,60 +40,50 @@ void ReplaceStreamContent(__EdsObject& stream, const std::vector<uint8_t>& bytes
 
 EdsError EdsCreateMemoryStream(EdsUInt64 size, EdsStreamRef* stream)
 {
-    CallScope call("EdsCreateMemoryStream", nullptr, {int64_t(size)});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    if (!stream)
-        return call.Done(kEdsErr_PointerInvalid);
-    if (size > (uint64_t(1) << 31))
-        return call.Done(kEdsErr_OutOfMemory);
-    EdsBaseRef ref = call.state.objects.Create(ObjectKind::Stream);
-    ref->ownBytes.reserve(size_t(size));
-    *stream = ref;
-    return call.Done(kEdsErr_OK);
+    return RunCall("EdsCreateMemoryStream", nullptr, {int64_t(size)}, [&](CallScope& call) -> EdsError {
+        if (!stream)
+            return kEdsErr_PointerInvalid;
+        if (size > (uint64_t(1) << 31))
+            return kEdsErr_OutOfMemory;
+        EdsBaseRef ref = call.state.objects.Create(ObjectKind::Stream);
+        ref->ownBytes.reserve(size_t(size));
+        *stream = ref;
+        return kEdsErr_OK;
+    });
 }
 
 EdsError EdsCreateMemoryStreamFromPointer(void* buffer, EdsUInt64 size, EdsStreamRef* stream)
 {
-    CallScope call("EdsCreateMemoryStreamFromPointer", nullptr, {int64_t(size)});
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    if (!stream || (!buffer && size > 0))
-        return call.Done(kEdsErr_PointerInvalid);
-    EdsBaseRef ref = call.state.objects.Create(ObjectKind::Stream);
-    ref->outsideBytes = static_cast<uint8_t*>(buffer);
-    ref->outsideCapacity = size;
-    *stream = ref;
-    return call.Done(kEdsErr_OK);
+    return RunCall("EdsCreateMemoryStreamFromPointer", nullptr, {int64_t(size)}, [&](CallScope& call) -> EdsError {
+        if (!stream || (!buffer && size > 0))
+            return kEdsErr_PointerInvalid;
+        EdsBaseRef ref = call.state.objects.Create(ObjectKind::Stream);
+        ref->outsideBytes = static_cast<uint8_t*>(buffer);
+        ref->outsideCapacity = size;
+        *stream = ref;
+        return kEdsErr_OK;
+    });
 }
 
 EdsError EdsGetPointer(EdsStreamRef stream, void** pointer)
 {
-    CallScope call("EdsGetPointer", stream);
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    __EdsObject* object = call.state.objects.Find(stream, ObjectKind::Stream, error);
-    if (!object)
-        return call.Done(error);
-    if (!pointer)
-        return call.Done(kEdsErr_PointerInvalid);
-    *pointer = object->outsideBytes ? object->outsideBytes : object->ownBytes.data();
-    return call.Done(kEdsErr_OK);
+    return RunObjectCall("EdsGetPointer", stream, ObjectKind::Stream, {},
+                         [&](CallScope&, __EdsObject& object) -> EdsError {
+        if (!pointer)
+            return kEdsErr_PointerInvalid;
+        *pointer = object.outsideBytes ? object.outsideBytes : object.ownBytes.data();
+        return kEdsErr_OK;
+    });
 }
 
 EdsError EdsGetLength(EdsStreamRef stream, EdsUInt64* length)
 {
-    CallScope call("EdsGetLength", stream);
-    if (EdsError fault = call.Fault())
-        return call.Done(fault);
-    EdsError error;
-    __EdsObject* object = call.state.objects.Find(stream, ObjectKind::Stream, error);
-    if (!object)
-        return call.Done(error);
-    if (!length)
-        return call.Done(kEdsErr_PointerInvalid);
-    *length = object->length;
-    call.AddArg(int64_t(object->length));
-    return call.Done(kEdsErr_OK);
+    return RunObjectCall("EdsGetLength", stream, ObjectKind::Stream, {},
+                         [&](CallScope& call, __EdsObject& object) -> EdsError {
+        if (!length)
+            return kEdsErr_PointerInvalid;
+        *length = object.length;
+        call.AddArg(int64_t(object.length));
+        return kEdsErr_OK;
+    });
 }

@@ -2,6 +2,7 @@
 // A temporary folder removed with everything in it when the object dies.
 
 #include <string>
+#include <vector>
 
 class TempDir
 {
@@ -21,3 +22,6 @@ private:
 
 // The shared corpus folder ("" when absent; tests then skip).
 std::string CorpusDir();
+
+// A file's bytes, as read in binary (empty when it cannot be read).
+std::vector<unsigned char> ReadFile(const std::string& path);

@@ -13,6 +13,7 @@
 #include "sdk/ControlHelpers.h"
 #include "sdk/SdkState.h"
 #include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 #include "support/TempDir.h"
 
 #include <wx/dir.h>
@@ -20,9 +21,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -120,20 +119,6 @@ private:
     std::vector<std::unique_ptr<wxEvent>> m_events;
 };
 
-inline std::vector<uint8_t> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::string LiveObjectsText()
-{
-    std::string text;
-    for (const sdksim::LiveObject& object : sdksim::LiveObjects())
-        text += object.description + "; ";
-    return text;
-}
-
 // The body offers a file of its own making for transfer (any name, any bytes).
 inline void OfferFile(const std::string& camera, const std::string& name, std::vector<uint8_t> bytes)
 {
@@ -162,7 +147,7 @@ protected:
     {
         sdksim::Reset();
         sdksim::SetDeterministicEvents(true);
-        sdksim::UseSimulatedClock(1267800000);  // 2010-03-05
+        sdksim::UseSimulatedClock(kStandInClockStart);
         sdksim::SetPictureScale(64);
         EdsInitializeSDK();
         DownloadFileNamer().Reset();
@@ -232,9 +217,7 @@ protected:
     void ExpectOnlyTheCameraHeld()
     {
         EXPECT_EQ(sdksim::LiveObjects().size(), 1u) << LiveObjectsText();
-        EXPECT_EQ(sdksim::DoubleReleases(), 0);
-        EXPECT_EQ(sdksim::UsesAfterRelease(), 0);
-        EXPECT_EQ(sdksim::ForeignReferences(), 0);
+        ExpectReferencesUsedRightly();
     }
 
     std::unique_ptr<TempDir> m_folderHolder;  // a fresh one for every SetUp

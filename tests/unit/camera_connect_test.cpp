@@ -3,10 +3,8 @@
 // no reference behind, and a destructor that waits for callbacks and shots.
 #include <gtest/gtest.h>
 
-#include "camera/Camera.h"
 #include "camera/CameraEvents.h"
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/CameraFixture.h"
 
 #include <wx/event.h>
 
@@ -105,29 +103,9 @@ std::vector<std::string> CallNames()
     return names;
 }
 
-std::string LiveObjectsText()
-{
-    std::string text;
-    for (const sdksim::LiveObject& object : sdksim::LiveObjects())
-        text += object.description + "; ";
-    return text;
-}
-
-class CameraConnect : public testing::Test
+class CameraConnect : public CameraOnStandInTest
 {
 protected:
-    void SetUp() override
-    {
-        sdksim::Reset();
-        EdsInitializeSDK();
-    }
-    void TearDown() override
-    {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-    }
-
     // Connects; false when Connect threw the int 1.
     bool Connect()
     {
@@ -149,13 +127,10 @@ protected:
     {
         m_camera.reset();
         EXPECT_TRUE(sdksim::LiveObjects().empty()) << LiveObjectsText();
-        EXPECT_EQ(sdksim::DoubleReleases(), 0);
-        EXPECT_EQ(sdksim::UsesAfterRelease(), 0);
-        EXPECT_EQ(sdksim::ForeignReferences(), 0);
+        ExpectReferencesUsedRightly();
     }
 
     EventSink m_sink;
-    std::unique_ptr<CCamera> m_camera;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(CameraDownload, AShotIsSavedUnderItsNameWithTheUsersOrientationAndComment
     const std::string path = InFolder("5D_0001.JPG");
     EXPECT_EQ(images[0].exif.m_path, wxString::FromUTF8(path));
     EXPECT_TRUE(images[0].error.empty());
-    std::vector<uint8_t> onDisk = ReadWholeFile(path);
+    std::vector<uint8_t> onDisk = ReadFile(path);
     ASSERT_FALSE(onDisk.empty());
     EXPECT_EQ(onDisk, images[0].bytes);
     Exif written(onDisk.data(), onDisk.size());
@@ -92,7 +92,7 @@ TEST_F(CameraDownload, EachOrientationSettingStampsItsRotation)
     ASSERT_EQ(images.size(), std::size(cases));
     for (size_t i = 0; i < images.size(); ++i)
     {
-        std::vector<uint8_t> onDisk = ReadWholeFile(std::string(images[i].exif.m_path.utf8_str()));
+        std::vector<uint8_t> onDisk = ReadFile(std::string(images[i].exif.m_path.utf8_str()));
         Exif written(onDisk.data(), onDisk.size());
         EXPECT_EQ(written.m_rotation, cases[i].rotation) << "setting " << cases[i].setting;
     }
@@ -124,7 +124,7 @@ TEST_F(CameraDownload, RawAndJpegShareOneNumberInEitherOrder)
         EXPECT_TRUE(images[2].exif.m_path.EndsWith(c.jpegFirst ? "0002.JPG" : "0002.CR2")) << images[2].exif.m_path;
         EXPECT_TRUE(images[3].exif.m_path.EndsWith(c.jpegFirst ? "0002.CR2" : "0002.JPG")) << images[3].exif.m_path;
         for (const ShotSink::Image& image : images)
-            EXPECT_EQ(ReadWholeFile(std::string(image.exif.m_path.utf8_str())), image.bytes);
+            EXPECT_EQ(ReadFile(std::string(image.exif.m_path.utf8_str())), image.bytes);
         EXPECT_EQ(FilesIn(Folder()), 4u);
         ExpectOnlyTheCameraHeld();
         TearDown();
@@ -210,9 +210,9 @@ TEST_F(CameraDownload, AnExistingFileIsNeverReplaced)
     { std::FILE* f = std::fopen(path.c_str(), "w"); ASSERT_TRUE(f); std::fputs("mine", f); std::fclose(f); }
     const unsigned char bytes[] = {1, 2, 3};
     EXPECT_FALSE(WriteNewFile(wxString::FromUTF8(path), bytes, sizeof bytes));
-    EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
     EXPECT_TRUE(WriteNewFile(wxString::FromUTF8(InFolder("new.JPG")), bytes, sizeof bytes));
-    EXPECT_EQ(ReadWholeFile(InFolder("new.JPG")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadFile(InFolder("new.JPG")), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_FALSE(WriteNewFile(wxString(), bytes, sizeof bytes));
 }
 
@@ -428,7 +428,7 @@ TEST_F(CameraDownload, FolderAndNameOutsideAsciiAreWrittenAsTyped)
     EXPECT_TRUE(images[0].error.empty()) << images[0].error;
     const std::string path = Folder() + "/Fotos \xC3\xA9t\xC3\xA9/Caf\xC3\xA9_0001.JPG";
     EXPECT_EQ(images[0].exif.m_path, wxString::FromUTF8(path));
-    EXPECT_EQ(ReadWholeFile(path), images[0].bytes);
+    EXPECT_EQ(ReadFile(path), images[0].bytes);
 }
 
 // The naming tokens another window asks the camera for: the comment belongs

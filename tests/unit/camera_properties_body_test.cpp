@@ -3,43 +3,17 @@
 // simulated camera's call log.
 #include <gtest/gtest.h>
 
-#include "camera/Camera.h"
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/CameraFixture.h"
 
 #include <memory>
 #include <string>
 
 namespace {
 
-class CameraBody : public testing::Test
+class CameraBody : public CameraOnStandInTest
 {
 protected:
-    void SetUp() override
-    {
-        sdksim::Reset();
-        EdsInitializeSDK();
-    }
-    void TearDown() override
-    {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-    }
-
-    CCamera& Connect(const std::string& body)
-    {
-        EXPECT_TRUE(sdksim::AttachCamera(body)) << body;
-        m_body = body;
-        m_camera = std::make_unique<CCamera>(nullptr, nullptr);
-        m_camera->Connect();
-        sdksim::WaitUntilEventsDelivered();
-        sdksim::ClearCalls();
-        return *m_camera;
-    }
-
-    std::unique_ptr<CCamera> m_camera;
-    std::string m_body;
+    CCamera& Connect(const std::string& body) { return ConnectSettled(body); }
 };
 
 }  // namespace

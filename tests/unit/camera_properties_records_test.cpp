@@ -4,9 +4,7 @@
 // reads, and the 7D's button assignment held to 1 KB.
 #include <gtest/gtest.h>
 
-#include "camera/Camera.h"
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/CameraFixture.h"
 
 #include <cstring>
 #include <memory>
@@ -15,36 +13,12 @@
 
 namespace {
 
-class CameraRecords : public testing::Test
+class CameraRecords : public CameraOnStandInTest
 {
 protected:
-    void SetUp() override
-    {
-        sdksim::Reset();
-        EdsInitializeSDK();
-    }
-    void TearDown() override
-    {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-    }
-
-    CCamera& Connect(const std::string& body)
-    {
-        EXPECT_TRUE(sdksim::AttachCamera(body)) << body;
-        m_body = body;
-        m_camera = std::make_unique<CCamera>(nullptr, nullptr);
-        m_camera->Connect();
-        sdksim::WaitUntilEventsDelivered();
-        sdksim::ClearCalls();
-        return *m_camera;
-    }
+    CCamera& Connect(const std::string& body) { return ConnectSettled(body); }
 
     static size_t DataReads(EdsPropertyID id) { return sdksim::CountCalls("EdsGetPropertyData", {id}); }
-
-    std::unique_ptr<CCamera> m_camera;
-    std::string m_body;
 };
 
 std::vector<uint8_t> Words(const std::vector<int32_t>& words)

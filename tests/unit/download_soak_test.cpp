@@ -51,7 +51,7 @@ TEST_F(DownloadSoak, EveryPictureOnDiskOnceAndUnchanged)
     {
         EXPECT_TRUE(image.error.empty()) << image.error;
         EXPECT_TRUE(paths.insert(image.exif.m_path).second) << "named twice: " << image.exif.m_path;
-        EXPECT_EQ(ReadWholeFile(std::string(image.exif.m_path.utf8_str())), image.bytes) << image.exif.m_path;
+        EXPECT_EQ(ReadFile(std::string(image.exif.m_path.utf8_str())), image.bytes) << image.exif.m_path;
     }
     wxArrayString onDisk;
     wxDir::GetAllFiles(wxString::FromUTF8(Folder()), &onDisk, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
@@ -66,7 +66,7 @@ TEST_F(DownloadSoak, EveryPictureOnDiskOnceAndUnchanged)
             char saved[32], camera[32];
             std::snprintf(saved, sizeof saved, "%04d.%s", shot, extension);
             std::snprintf(camera, sizeof camera, "IMG_%04d.%s", shot, extension);
-            EXPECT_EQ(ReadWholeFile(InFolder(saved)), made[camera]) << saved;
+            EXPECT_EQ(ReadFile(InFolder(saved)), made[camera]) << saved;
         }
     }
     ExpectOnlyTheCameraHeld();

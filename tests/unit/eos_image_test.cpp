@@ -27,7 +27,7 @@ void WriteFile(const std::string& utf8Path, const std::string& contents)
     out << contents;
 }
 
-std::string ReadFile(const std::string& utf8Path)
+std::string ReadText(const std::string& utf8Path)
 {
     std::ifstream in(FsPath(utf8Path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -186,8 +186,8 @@ TEST(EosImage, RenameFailuresKeepPathAndFiles)
         CEosImage entry = EntryFor(c.source);
         EXPECT_EQ(entry.Rename(WxPath(c.target)), "Error renaming image");
         EXPECT_EQ(entry.m_path, WxPath(c.source));
-        EXPECT_EQ(ReadFile(dir.File("IMG_0001.JPG")), "first picture");
-        EXPECT_EQ(ReadFile(dir.File("IMG_0002.JPG")), "second picture");
+        EXPECT_EQ(ReadText(dir.File("IMG_0001.JPG")), "first picture");
+        EXPECT_EQ(ReadText(dir.File("IMG_0002.JPG")), "second picture");
         EXPECT_FALSE(fs::exists(FsPath(dir.File("NEW.JPG"))));
     }
 }

@@ -4,16 +4,8 @@
 #include "image/Exif.h"
 #include "support/TempDir.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<unsigned char> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 

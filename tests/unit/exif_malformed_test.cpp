@@ -10,16 +10,8 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<unsigned char> ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Everything the program does with a downloaded file's bytes.
 void Survive(std::vector<unsigned char> data)

@@ -38,7 +38,7 @@ void WriteFile(const std::string& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -215,18 +215,18 @@ TEST(ExifWrite, RenameNeverReplacesAFile)
     exif.m_path = wxString::FromUTF8(first.c_str());
     EXPECT_EQ(exif.Rename(wxString::FromUTF8(taken.c_str())), "Error renaming image");
     EXPECT_EQ(exif.m_path, wxString::FromUTF8(first.c_str()));
-    EXPECT_EQ(ReadFile(first), "first");
-    EXPECT_EQ(ReadFile(taken), "second");
+    EXPECT_EQ(ReadText(first), "first");
+    EXPECT_EQ(ReadText(taken), "second");
 
     const std::string renamed = dir.File("Hochzeit \xC3\xA4\xC3\xB6\xC3\xBC \xE2\x82\xAC.JPG");
     EXPECT_EQ(exif.Rename(wxString::FromUTF8(renamed.c_str())), "");
     EXPECT_EQ(exif.m_path, wxString::FromUTF8(renamed.c_str()));
     EXPECT_FALSE(std::filesystem::exists(first));
-    EXPECT_EQ(ReadFile(renamed), "first");
+    EXPECT_EQ(ReadText(renamed), "first");
 
     // Back from the non-ASCII name, and a missing file.
     EXPECT_EQ(exif.Rename(wxString::FromUTF8(first.c_str())), "");
-    EXPECT_EQ(ReadFile(first), "first");
+    EXPECT_EQ(ReadText(first), "first");
     Exif missing;
     missing.m_path = wxString::FromUTF8(dir.File("gone.JPG").c_str());
     EXPECT_EQ(missing.Rename(wxString::FromUTF8(dir.File("new.JPG").c_str())), "Error renaming image");

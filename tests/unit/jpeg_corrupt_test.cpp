@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -194,8 +192,7 @@ TEST(JpegCorrupt, EveryMalformedCorpusFileEndsCleanly)
     int files = 0;
     for (const char* folder : { "/malformed", "/camera" }) {
         for (const auto& entry : std::filesystem::directory_iterator(corpus + folder)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const Bytes bytes = ReadFile(entry.path().string());
             for (int rotation : { 0, 90 }) {
                 Histogram histogram;
                 try {

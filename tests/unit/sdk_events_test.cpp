@@ -1,8 +1,7 @@
 // varlen-test: sanitize
 #include <gtest/gtest.h>
 
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <atomic>
 #include <chrono>
@@ -119,35 +118,17 @@ EdsError OnState(EdsStateEvent event, EdsUInt32 parameter, void* context)
     return kEdsErr_OK;
 }
 
-class SdkEvents : public ::testing::Test {
+class SdkEvents : public StandInTest {
 protected:
+    // The body opened with every kind of event recorded.
     void Open(const std::string& productName, bool deterministic)
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(deterministic);
-        ASSERT_TRUE(sdksim::AttachCamera(productName));
-        m_name = productName;
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
+        ASSERT_NO_FATAL_FAILURE(StandInTest::Open(productName, deterministic));
         m_recorder.camera = m_camera;
         ASSERT_EQ(EdsSetPropertyEventHandler(m_camera, kEdsPropertyEvent_All, OnProperty, &m_recorder), kEdsErr_OK);
         ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, OnObject, &m_recorder), kEdsErr_OK);
         ASSERT_EQ(EdsSetCameraStateEventHandler(m_camera, kEdsStateEvent_All, OnState, &m_recorder), kEdsErr_OK);
     }
-    void Close()
-    {
-        EdsSetPropertyEventHandler(m_camera, kEdsPropertyEvent_All, nullptr, nullptr);
-        EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
-        EdsSetCameraStateEventHandler(m_camera, kEdsStateEvent_All, nullptr, nullptr);
-        EdsCloseSession(m_camera);
-        EdsRelease(m_camera);
-        m_camera = nullptr;
-    }
-    void TearDown() override { sdksim::Reset(); }
 
     std::vector<SeenEvent> Seen()
     {
@@ -160,8 +141,6 @@ protected:
     }
 
     Recorder m_recorder;
-    EdsCameraRef m_camera = nullptr;
-    std::string m_name;
 };
 
 TEST_F(SdkEvents, DeliveredInOrderOneAtATimeOnTheStandInsThread)
@@ -183,7 +162,7 @@ TEST_F(SdkEvents, DeliveredInOrderOneAtATimeOnTheStandInsThread)
     }
     EXPECT_EQ(m_recorder.mostInside, 1);
     EXPECT_NE(m_recorder.thread, std::this_thread::get_id());
-    Close();
+    CloseCamera();
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 
@@ -240,7 +219,7 @@ TEST_F(SdkEvents, RemovingAHandlerWaitsForItsCallbackUnderWay)
     ASSERT_EQ(Write(kEdsPropID_ISOSpeed, 0x60), kEdsErr_OK);
     sdksim::WaitUntilEventsDelivered();
     EXPECT_EQ(Seen().size(), 1u);
-    Close();
+    CloseCamera();
 }
 
 TEST_F(SdkEvents, HandlerMayRemoveItselfFromItsOwnCallback)
@@ -264,7 +243,7 @@ TEST_F(SdkEvents, HandlerMayRemoveItselfFromItsOwnCallback)
 TEST_F(SdkEvents, ShotToTheComputerSendsOneTransferPerFileInTheChosenOrder)
 {
     Open("Canon EOS 7D", true);
-    sdksim::UseSimulatedClock(1267800000);
+    UseTestClock();
     ASSERT_EQ(Write(kEdsPropID_SaveTo, kEdsSaveTo_Host), kEdsErr_OK);
     ASSERT_EQ(Write(kEdsPropID_ImageQuality, 0x00640013), kEdsErr_OK);   // RAW + large fine JPEG
     sdksim::DeliverEvents();
@@ -294,7 +273,7 @@ TEST_F(SdkEvents, ShotToTheComputerSendsOneTransferPerFileInTheChosenOrder)
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[2].fileName, "IMG_0002.JPG");
     EXPECT_EQ(seen[3].fileName, "IMG_0002.CR2");
-    Close();
+    CloseCamera();
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 
@@ -318,7 +297,7 @@ TEST_F(SdkEvents, HeldDownloadStopsHalfWayUntilLetGo)
     sdksim::HoldDownloadsHalfway(false);
     sdksim::WaitUntilEventsDelivered();
     EXPECT_EQ(m_recorder.progress, (std::vector<uint32_t>{0, 25, 50, 75, 100}));
-    Close();
+    CloseCamera();
 }
 
 TEST_F(SdkEvents, TransferRequestCanOvertakeTheShotCommand)
@@ -335,7 +314,7 @@ TEST_F(SdkEvents, TransferRequestCanOvertakeTheShotCommand)
     EXPECT_EQ(seen[0].fileName, "IMG_0001.JPG");
     sdksim::WaitUntilEventsDelivered();
     EXPECT_EQ(Seen().size(), 1u);
-    Close();
+    CloseCamera();
 }
 
 TEST_F(SdkEvents, ShotToTheCardIsReportedAsThatBodyReportsIt)
@@ -349,7 +328,7 @@ TEST_F(SdkEvents, ShotToTheCardIsReportedAsThatBodyReportsIt)
     for (const Case& c : cases) {
         m_recorder.seen.clear();
         Open(c.body, true);
-        sdksim::UseSimulatedClock(1267800000);
+        UseTestClock();
         ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_TakePicture, 0), kEdsErr_OK);
         sdksim::AdvanceClock(1000);
         sdksim::DeliverEvents();
@@ -360,7 +339,7 @@ TEST_F(SdkEvents, ShotToTheCardIsReportedAsThatBodyReportsIt)
         if (seen.back().event == kEdsStateEvent_JobStatusChanged) {
             EXPECT_EQ(seen.back().parameter, 0u);
         }
-        Close();
+        CloseCamera();
         EXPECT_TRUE(sdksim::LiveObjects().empty()) << c.body;
     }
 }
@@ -368,7 +347,7 @@ TEST_F(SdkEvents, ShotToTheCardIsReportedAsThatBodyReportsIt)
 TEST_F(SdkEvents, MissingOrFullCardGivesACaptureError)
 {
     Open("Canon EOS 50D", true);
-    sdksim::UseSimulatedClock(1267800000);
+    UseTestClock();
     sdksim::SetCard(m_name, false);
     ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_TakePicture, 0), kEdsErr_OK);
     sdksim::AdvanceClock(1000);
@@ -387,7 +366,7 @@ TEST_F(SdkEvents, MissingOrFullCardGivesACaptureError)
 TEST_F(SdkEvents, BulbExposureTicksEverySecondThenSendsTheFile)
 {
     Open("Canon EOS 40D", true);
-    sdksim::UseSimulatedClock(1267800000);
+    UseTestClock();
     ASSERT_EQ(Write(kEdsPropID_SaveTo, kEdsSaveTo_Host), kEdsErr_OK);
     ASSERT_TRUE(sdksim::SetValue(m_name, kEdsPropID_Tv, 0x0C));
     sdksim::DeliverEvents();
@@ -405,7 +384,7 @@ TEST_F(SdkEvents, BulbExposureTicksEverySecondThenSendsTheFile)
         EXPECT_EQ(seen[second - 1].parameter, second);
     }
     EXPECT_EQ(seen[3].event, kEdsObjectEvent_DirItemRequestTransfer);
-    Close();
+    CloseCamera();
 }
 
 TEST_F(SdkEvents, ShutDownTellsTheReasonAndEveryLaterCallFails)
@@ -429,14 +408,14 @@ TEST_F(SdkEvents, ShutDownTellsTheReasonAndEveryLaterCallFails)
     sdksim::SendStateEvent(m_name, kEdsStateEvent_JobStatusChanged, 0);
     sdksim::DeliverEvents();
     EXPECT_EQ(Seen().size(), 1u);
-    Close();
+    CloseCamera();
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 
 TEST_F(SdkEvents, ShutDownSoonShutsTheBodyDownUnlessTheTimerIsExtended)
 {
     Open("Canon EOS 30D", true);
-    sdksim::UseSimulatedClock(1267800000);
+    UseTestClock();
     sdksim::AnnounceShutDownSoon(m_name, 5000);
     sdksim::DeliverEvents();
     ASSERT_EQ(EdsSendCommand(m_camera, kEdsCameraCommand_ExtendShutDownTimer, 0), kEdsErr_OK);
@@ -451,13 +430,13 @@ TEST_F(SdkEvents, ShutDownSoonShutsTheBodyDownUnlessTheTimerIsExtended)
     EXPECT_EQ(seen[0].event, kEdsStateEvent_WillSoonShutDown);
     EXPECT_EQ(seen[1].event, kEdsStateEvent_WillSoonShutDown);
     EXPECT_EQ(seen[2].event, kEdsStateEvent_Shutdown);
-    Close();
+    CloseCamera();
 }
 
 TEST_F(SdkEvents, ItemsNobodyTakesAndItemsQueuedAtTerminateAreReleased)
 {
     Open("Canon EOS 500D", true);
-    sdksim::UseSimulatedClock(1267800000);
+    UseTestClock();
     ASSERT_EQ(Write(kEdsPropID_SaveTo, kEdsSaveTo_Host), kEdsErr_OK);
     ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr), kEdsErr_OK);
     ASSERT_TRUE(sdksim::ShootOnBody(m_name));
@@ -466,7 +445,7 @@ TEST_F(SdkEvents, ItemsNobodyTakesAndItemsQueuedAtTerminateAreReleased)
     ASSERT_TRUE(sdksim::ShootOnBody(m_name));
     sdksim::AdvanceClock(1000);
     EXPECT_EQ(sdksim::QueuedEvents(), 1u);
-    Close();
+    CloseCamera();
     ASSERT_EQ(EdsTerminateSDK(), kEdsErr_OK);
     EXPECT_TRUE(sdksim::LeaksAtTerminate().empty());
     EXPECT_EQ(sdksim::QueuedEvents(), 0u);
@@ -492,7 +471,7 @@ TEST_F(SdkEvents, CallsFromManyThreadsAtOnceStayConsistent)
     sdksim::WaitUntilEventsDelivered();
     EXPECT_EQ(m_recorder.mostInside, 1);
     EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_ISOSpeed}), 200u);
-    Close();
+    CloseCamera();
     EXPECT_TRUE(sdksim::LiveObjects().empty());
 }
 

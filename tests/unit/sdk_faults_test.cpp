@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class SdkFaults : public ::testing::Test {
+class SdkFaults : public StandInTest {
 protected:
     void SetUp() override
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 20D"));
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
+        ASSERT_NO_FATAL_FAILURE(Open("Canon EOS 20D"));
         sdksim::ClearCalls();
     }
-    void TearDown() override { sdksim::Reset(); }
-
-    EdsCameraRef m_camera = nullptr;
 };
 
 TEST_F(SdkFaults, CallFailsOnceNTimesOrAlways)

@@ -4,9 +4,8 @@
 
 #include "image/Exif.h"
 #include "sdk/BodyProfile.h"
-#include "sdk/CameraSdk.h"
 #include "sdk/Pictures.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -49,46 +48,22 @@ EdsError DownloadAll(EdsObjectEvent event, EdsBaseRef item, void* context)
     return kEdsErr_OK;
 }
 
-class SdkPictures : public ::testing::Test
+class SdkPictures : public StandInTest
 {
 protected:
     void SetUp() override
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        sdksim::UseSimulatedClock(1267800000);
+        FreshStandIn();
+        UseTestClock();
         sdksim::SetPictureScale(32);
-    }
-    void TearDown() override
-    {
-        Disconnect();
-        sdksim::Reset();
     }
 
     void Connect(const std::string& body, uint32_t quality)
     {
         m_files.clear();
-        ASSERT_TRUE(sdksim::AttachCamera(body));
+        ASSERT_NO_FATAL_FAILURE(Attach(body));
         ASSERT_TRUE(sdksim::SetValue(body, kEdsPropID_ImageQuality, quality));
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
-        ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, DownloadAll, &m_files), kEdsErr_OK);
-        uint32_t host = kEdsSaveTo_Host;
-        ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_SaveTo, 0, 4, &host), kEdsErr_OK);
-    }
-    void Disconnect()
-    {
-        if (!m_camera)
-            return;
-        EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
-        EdsCloseSession(m_camera);
-        EdsRelease(m_camera);
-        EdsTerminateSDK();
-        m_camera = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenSavingToHost(DownloadAll, &m_files));
     }
     void Shoot()
     {
@@ -97,7 +72,6 @@ protected:
         sdksim::DeliverEvents();
     }
 
-    EdsCameraRef m_camera = nullptr;
     std::vector<Received> m_files;
 };
 

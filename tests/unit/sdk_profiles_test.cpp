@@ -1,14 +1,12 @@
 // varlen-test: sanitize
 #include <gtest/gtest.h>
 
-#include "camera/Camera.h"
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/SettingsPanelRules.h"
 #include "mainwindow/ValueTables.h"
 #include "sdk/BodyProfile.h"
-#include "sdk/CameraSdk.h"
 #include "sdk/PropertyTable.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/CameraFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,30 +140,17 @@ std::string Hex(uint32_t value)
 }
 
 // Every body connected through the program's own camera layer.
-class SdkProfilesThroughTheCamera : public testing::Test
+class SdkProfilesThroughTheCamera : public CameraOnStandInTest
 {
 protected:
-    void SetUp() override { sdksim::Reset(); }
-    void TearDown() override
-    {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-    }
+    // Each body on a stand-in of its own.
     CCamera& Connect(const std::string& name)
     {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-        EXPECT_TRUE(sdksim::AttachCamera(name)) << name;
-        EdsInitializeSDK();
-        m_camera = std::make_unique<CCamera>(nullptr, nullptr);
-        m_camera->Connect();
+        Restart();
+        CCamera& camera = ConnectTo(name);
         sdksim::WaitUntilEventsDelivered();
-        return *m_camera;
+        return camera;
     }
-
-    std::unique_ptr<CCamera> m_camera;
 };
 
 TEST_F(SdkProfilesThroughTheCamera, EverySettingIsAllowedAndLabelledInTheBodysTable)
@@ -279,34 +264,14 @@ struct SeenEvent
     bool onStandInThread;
 };
 
-class SdkProfileEvents : public testing::Test
+class SdkProfileEvents : public StandInTest
 {
 protected:
     void Open(const std::string& name)
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        ASSERT_TRUE(sdksim::AttachCamera(name));
-        m_name = name;
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
+        ASSERT_NO_FATAL_FAILURE(StandInTest::Open(name));
         ASSERT_EQ(EdsSetPropertyEventHandler(m_camera, kEdsPropertyEvent_All, &Record, this), kEdsErr_OK);
         m_testThread = std::this_thread::get_id();
-    }
-    void TearDown() override
-    {
-        if (m_camera)
-        {
-            EdsSetPropertyEventHandler(m_camera, kEdsPropertyEvent_All, nullptr, nullptr);
-            EdsCloseSession(m_camera);
-            EdsRelease(m_camera);
-        }
-        EdsTerminateSDK();
-        sdksim::Reset();
     }
 
     static EdsError Record(EdsPropertyEvent event, EdsPropertyID id, EdsUInt32 parameter, void* context)
@@ -327,8 +292,6 @@ protected:
         return seen;
     }
 
-    EdsCameraRef m_camera = nullptr;
-    std::string m_name;
     std::thread::id m_testThread;
     std::mutex m_mutex;
     std::vector<SeenEvent> m_seen;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <cstring>
 #include <string>
@@ -10,23 +9,9 @@
 namespace {
 
 // One body with an open session, events delivered only when asked.
-class SdkProperties : public ::testing::Test {
+class SdkProperties : public StandInTest {
 protected:
-    void Open(const std::string& productName)
-    {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        ASSERT_TRUE(sdksim::AttachCamera(productName));
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
-        m_name = productName;
-    }
     void SetUp() override { Open("Canon EOS 5D Mark II"); }
-    void TearDown() override { sdksim::Reset(); }
 
     EdsError ReadUInt32(EdsPropertyID id, uint32_t& value, EdsInt32 parameter = 0)
     {
@@ -36,9 +21,6 @@ protected:
     {
         return EdsSetPropertyData(m_camera, id, parameter, 4, &value);
     }
-
-    EdsCameraRef m_camera = nullptr;
-    std::string m_name;
 };
 
 TEST_F(SdkProperties, EveryPropertyReportsItsFixedTypeAndSize)

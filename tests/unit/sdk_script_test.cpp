@@ -2,9 +2,8 @@
 // actions timed from the connection, and a malformed script told once.
 #include <gtest/gtest.h>
 
-#include "sdk/CameraSdk.h"
 #include "sdk/Script.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <cstdlib>
 #include <string>
@@ -28,16 +27,15 @@ size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-class SdkScript : public ::testing::Test
+class SdkScript : public StandInTest
 {
 protected:
     void SetUp() override
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        sdksim::UseSimulatedClock(1267800000);
+        FreshStandIn();
+        UseTestClock();
         sdksim::SetPictureScale(64);
-        ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 40D"));
+        ASSERT_NO_FATAL_FAILURE(Attach("Canon EOS 40D"));
     }
     void TearDown() override
     {
@@ -50,28 +48,10 @@ protected:
     // Connects as the program does, ending with the computer's capacity.
     void Connect()
     {
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
-        ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, IgnoreObject, nullptr), kEdsErr_OK);
-        uint32_t host = kEdsSaveTo_Host;
-        ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_SaveTo, 0, 4, &host), kEdsErr_OK);
+        ASSERT_NO_FATAL_FAILURE(OpenSavingToHost(IgnoreObject, nullptr));
         ASSERT_EQ(EdsSetCapacity(m_camera, EdsCapacity{0x7FFFFFFF, 4096, 1}), kEdsErr_OK);
         sdksim::DeliverEvents();
         sdksim::ClearDeliveredEvents();
-    }
-    void Disconnect()
-    {
-        if (!m_camera)
-            return;
-        EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
-        EdsCloseSession(m_camera);
-        EdsRelease(m_camera);
-        EdsTerminateSDK();
-        m_camera = nullptr;
     }
     // The events the body sent during the next `ms` milliseconds.
     std::vector<sdksim::DeliveredEvent> During(int64_t ms)
@@ -81,8 +61,6 @@ protected:
         sdksim::DeliverEvents();
         return sdksim::DeliveredEvents();
     }
-
-    EdsCameraRef m_camera = nullptr;
 };
 
 }  // namespace

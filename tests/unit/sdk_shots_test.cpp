@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/StandInFixture.h"
 
 #include <string>
 #include <vector>
@@ -19,42 +18,19 @@ EdsError CollectTransfers(EdsObjectEvent event, EdsBaseRef item, void* context)
     return kEdsErr_OK;
 }
 
-class SdkShots : public ::testing::Test {
+class SdkShots : public StandInTest {
 protected:
     void SetUp() override
     {
-        sdksim::Reset();
-        sdksim::SetDeterministicEvents(true);
-        sdksim::UseSimulatedClock(1267800000);
-    }
-    void TearDown() override
-    {
-        Disconnect();
-        sdksim::Reset();
+        FreshStandIn();
+        UseTestClock();
     }
 
+    // The body is attached by the test.
     void Connect(const std::string& productName)
     {
         m_name = productName;
-        ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
-        EdsCameraListRef list = nullptr;
-        ASSERT_EQ(EdsGetCameraList(&list), kEdsErr_OK);
-        ASSERT_EQ(EdsGetChildAtIndex(list, 0, &m_camera), kEdsErr_OK);
-        EdsRelease(list);
-        ASSERT_EQ(EdsOpenSession(m_camera), kEdsErr_OK);
-        ASSERT_EQ(EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, CollectTransfers, &m_files), kEdsErr_OK);
-        uint32_t host = kEdsSaveTo_Host;
-        ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_SaveTo, 0, 4, &host), kEdsErr_OK);
-    }
-    void Disconnect()
-    {
-        if (!m_camera)
-            return;
-        EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
-        EdsCloseSession(m_camera);
-        EdsRelease(m_camera);
-        EdsTerminateSDK();
-        m_camera = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenSavingToHost(CollectTransfers, &m_files));
     }
     EdsError Command(EdsCameraCommand command, EdsInt32 parameter = 0)
     {
@@ -67,8 +43,6 @@ protected:
         return m_files;
     }
 
-    std::string m_name;
-    EdsCameraRef m_camera = nullptr;
     std::vector<std::string> m_files;
 };
 

@@ -4,11 +4,9 @@
 // the panel's 32-bit reads.
 #include <gtest/gtest.h>
 
-#include "camera/Camera.h"
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/SettingsPanelRules.h"
-#include "sdk/CameraSdk.h"
-#include "sdk/SimulatedCamera.h"
+#include "support/CameraFixture.h"
 
 #include <wx/event.h>
 
@@ -25,40 +23,19 @@ public:
     void QueueEvent(wxEvent* event) override { delete event; }
 };
 
-class SettingsPanelCamera : public testing::Test
+class SettingsPanelCamera : public CameraOnStandInTest
 {
 protected:
-    void SetUp() override
-    {
-        sdksim::Reset();
-        EdsInitializeSDK();
-    }
-    void TearDown() override
-    {
-        m_camera.reset();
-        EdsTerminateSDK();
-        sdksim::Reset();
-    }
-
-    CCamera& Connect(const std::string& product)
-    {
-        sdksim::AttachCamera(product);
-        m_product = product;
-        m_camera = std::make_unique<CCamera>(nullptr, &m_sink);
-        m_camera->Connect();
-        return *m_camera;
-    }
+    CCamera& Connect(const std::string& product) { return ConnectTo(product, &m_sink); }
 
     uint32_t BodyValue(EdsPropertyID id)
     {
         uint32_t value = 0;
-        EXPECT_TRUE(sdksim::Value(m_product, id, value));
+        EXPECT_TRUE(sdksim::Value(m_body, id, value));
         return value;
     }
 
     DiscardingSink m_sink;
-    std::unique_ptr<CCamera> m_camera;
-    std::string m_product;
 };
 
 }  // namespace
@@ -98,7 +75,7 @@ TEST_F(SettingsPanelCamera, OlderProfessionalBodiesReadEveryJpegAsFine)
 {
     CCamera& camera = Connect("Canon EOS-1D Mark II");
     // Large JPEG, normal compression, as the body reports it.
-    ASSERT_TRUE(sdksim::SetValue(m_product, kEdsPropID_ImageQuality, 0x00120000));
+    ASSERT_TRUE(sdksim::SetValue(m_body, kEdsPropID_ImageQuality, 0x00120000));
     uint32_t quality = 0;
     uint32_t size = 0;
     ASSERT_TRUE(camera.GetImageFormatAttribute(quality, size));
@@ -120,7 +97,7 @@ TEST_F(SettingsPanelCamera, FailedQualityReadLeavesTheWordsAlone)
 TEST_F(SettingsPanelCamera, DescriptionListsTheBodysAllowedValues)
 {
     CCamera& camera = Connect("Canon EOS 5D Mark II");
-    ASSERT_TRUE(sdksim::SetAllowedValues(m_product, kEdsPropID_ISOSpeed, {0x48, 0x50, 0x58}));
+    ASSERT_TRUE(sdksim::SetAllowedValues(m_body, kEdsPropID_ISOSpeed, {0x48, 0x50, 0x58}));
     EdsPropertyDesc desc;
     std::memset(&desc, 0, sizeof desc);
     ASSERT_TRUE(camera.GetPropertyDesc(kEdsPropID_ISOSpeed, desc));
