@@ -103,9 +103,10 @@ void VarlenWin::OnMotion(wxMouseEvent& event)
         if (inView.x >= 0 && inView.x < m_viewBitmap->GetWidth() && inView.y >= 0 &&
             inView.y < m_viewBitmap->GetHeight())
         {
-            const wxImage image = m_viewBitmap->ConvertToImage();
-            text = wxString::Format(_("RGB: %3d,%3d,%3d"), int(image.GetRed(inView.x, inView.y)),
-                                    int(image.GetGreen(inView.x, inView.y)), int(image.GetBlue(inView.x, inView.y)));
+            // One pixel, not the whole view: this runs at every motion.
+            const wxImage pixel = m_viewBitmap->GetSubBitmap(wxRect(inView, wxSize(1, 1))).ConvertToImage();
+            text = wxString::Format(_("RGB: %3d,%3d,%3d"), int(pixel.GetRed(0, 0)), int(pixel.GetGreen(0, 0)),
+                                    int(pixel.GetBlue(0, 0)));
         }
     }
     if (m_statusBar)
