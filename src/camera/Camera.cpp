@@ -245,7 +245,7 @@ void CCamera::Connect()
             {
                 int index = 0;
                 if (count >= 2)
-                    index = ChooseCamera(list.Get(), count, wxDynamicCast(m_eventTarget, wxWindow));
+                    index = ChooseCamera(list.Get(), count, dynamic_cast<wxWindow*>(m_eventTarget));
                 if (EdsGetChildAtIndex(list.Get(), index, &m_camera) != kEdsErr_OK)
                     m_camera = nullptr;
                 Require(m_camera != nullptr);

@@ -196,7 +196,7 @@ void VarlenWin::ExecuteAutoBracketCmd(int)
 void VarlenWin::OnAutoBracketCheckboxClick(wxCommandEvent&)
 {
     // A series under way is not stopped here: its next picture ends it.
-    const wxCheckBox* checkbox = wxDynamicCast(FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+    const wxCheckBox* checkbox = dynamic_cast<wxCheckBox*>(FindWindow(ID_AUTO_BRACKET_CHECKBOX));
     if (checkbox)
         m_autoBracket = checkbox->GetValue();
     if (m_autoBracketSettingsButton)

@@ -97,7 +97,7 @@ void VarlenWin::OnMotion(wxMouseEvent& event)
     {
         // The event's own position, taken to the screen through the window
         // it came from; the pointer query only when no window is known.
-        wxWindow* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
         const wxPoint onScreen = source ? source->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
         const wxPoint inView = onScreen - m_imageView->GetScreenPosition();
         if (inView.x >= 0 && inView.x < m_viewBitmap->GetWidth() && inView.y >= 0 &&

@@ -338,7 +338,7 @@ void VarlenWin::CreateControls()
     // column: over a choice the wheel scrolls the column instead.
     for (wxWindow* child : panel->GetChildren())
     {
-        if (wxDynamicCast(child, wxChoice))
+        if (dynamic_cast<wxChoice*>(child))
             child->Bind(wxEVT_MOUSEWHEEL, [panel](wxMouseEvent& event) {
                 const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
                 const int notches = event.GetWheelRotation() / delta;

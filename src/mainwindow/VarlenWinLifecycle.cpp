@@ -238,7 +238,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
 
     OpenHelpBook();
 
-    if (wxCheckBox* autoBracket = wxDynamicCast(FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox))
+    if (wxCheckBox* autoBracket = dynamic_cast<wxCheckBox*>(FindWindow(ID_AUTO_BRACKET_CHECKBOX)))
         autoBracket->SetValue(m_autoBracket);
 
     SetTitle(kProductTitle);

@@ -215,7 +215,7 @@ void VarlenWin::OnRightDown(wxMouseEvent& event)
     static bool showingMenu = false;
     if (showingMenu)
         return;
-    wxWindow* clicked = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* clicked = dynamic_cast<wxWindow*>(event.GetEventObject());
     wxMenu* menu = BuildContextMenuFor(*this, clicked);
     if (!menu)
         return;

@@ -46,7 +46,7 @@ protected:
     }
     void SetCheckbox(bool on)
     {
-        wxCheckBox* box = wxDynamicCast(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+        wxCheckBox* box = dynamic_cast<wxCheckBox*>(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX));
         ASSERT_NE(box, nullptr);
         box->SetValue(on);
         wxCommandEvent click(wxEVT_CHECKBOX, ID_AUTO_BRACKET_CHECKBOX);

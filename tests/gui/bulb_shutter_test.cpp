@@ -390,7 +390,7 @@ TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
 {
     OpenForButton();
     // The button sits at the foot of the scrolled column of controls.
-    if (auto* column = wxDynamicCast(Button()->GetParent(), wxScrolledWindow))
+    if (auto* column = dynamic_cast<wxScrolledWindow*>(Button()->GetParent()))
     {
         column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
         PumpEvents();

@@ -50,7 +50,7 @@ protected:
     void ChooseEntry(int entry)
     {
         m_recorder.SetHandler([this, entry](wxDialog* dialog) {
-            auto* selection = wxDynamicCast(dialog, CCameraSelectionDlg);
+            auto* selection = dynamic_cast<CCameraSelectionDlg*>(dialog);
             if (!selection)
                 return -1;
             for (unsigned i = 0; i < selection->m_cameraChoice->GetCount(); ++i)

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, InitialControlStates)
         EXPECT_FALSE(channel->IsShown());
         EXPECT_FALSE(channel->IsEnabled());
     }
-    wxCheckBox* autoBracket = wxDynamicCast(w.FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+    wxCheckBox* autoBracket = dynamic_cast<wxCheckBox*>(w.FindWindow(ID_AUTO_BRACKET_CHECKBOX));
     ASSERT_NE(autoBracket, nullptr);
     EXPECT_FALSE(autoBracket->GetValue());
     for (wxChoice* choice : {w.m_tvChoice, w.m_avChoice, w.m_exposureModeChoice, w.m_isoChoice,
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, AutoBracketCheckboxTakesTheSetting)
     m_window = new VarlenWin;
     m_window->m_autoBracket = true;
     m_window->Create(nullptr, ID_MAIN_WINDOW, "Varlen");
-    wxCheckBox* autoBracket = wxDynamicCast(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX), wxCheckBox);
+    wxCheckBox* autoBracket = dynamic_cast<wxCheckBox*>(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX));
     ASSERT_NE(autoBracket, nullptr);
     EXPECT_TRUE(autoBracket->GetValue());
 }
