@@ -1,7 +1,8 @@
-// Main of each GUI test binary, run on an X server of its own (tests/support/run-under-xvfb.sh): starts wx with a plain
-// application object, turns wx asserts into test failures, points HOME at
-// a temporary folder so preferences never touch the user's, and runs the
-// tests inside the live application.
+// Main of each GUI test binary, run on an X server of its own
+// (tests/support/run-under-xvfb.sh): starts wx with a plain application
+// object, turns wx asserts into test failures, points HOME at a temporary
+// folder so preferences never touch the user's, and runs the tests inside
+// the live application.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
