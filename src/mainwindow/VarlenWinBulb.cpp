@@ -56,6 +56,19 @@ bool VarlenWin::Shutter(unsigned long state)
     return true;
 }
 
+namespace {
+
+#ifdef __WXGTK__
+// GTK's own grab of a pressed button already brings the button-up back to
+// it wherever the mouse goes; a capture on top breaks that grab, and the
+// button-up then never comes (the shutter would be let go at once).
+constexpr bool kCaptureWhilePressed = false;
+#else
+constexpr bool kCaptureWhilePressed = true;
+#endif
+
+}  // namespace
+
 void VarlenWin::OnMouse(wxMouseEvent& event)
 {
     ShutterMouse kind = ShutterMouse::Other;
@@ -73,7 +86,7 @@ void VarlenWin::OnMouse(wxMouseEvent& event)
     {
         // The toolkit refuses a second capture by the same window and a
         // release by a window that has lost it (a modal box took it).
-        if (action.captureMouse && !m_shutterReleaseButton->HasCapture())
+        if (kCaptureWhilePressed && action.captureMouse && !m_shutterReleaseButton->HasCapture())
             m_shutterReleaseButton->CaptureMouse();
         if (action.releaseMouse && m_shutterReleaseButton->HasCapture())
             m_shutterReleaseButton->ReleaseMouse();

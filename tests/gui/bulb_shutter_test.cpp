@@ -270,7 +270,8 @@ TEST_F(BulbShutterTest, HoverPressLetGoAndLeaveSendHalfFullHalfOff)
     EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Half-Pressed");
     Hover();  // sent again at every move over the button
     Press();
-    EXPECT_TRUE(Button()->HasCapture());
+    // GTK's own grab of the pressed button holds the press: no capture on top.
+    EXPECT_FALSE(Button()->HasCapture());
     EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Pressed");
     EXPECT_EQ(m_window->m_shutterState, 3u);
     Mouse(wxEVT_MOTION, true);  // dragging sends nothing
@@ -350,6 +351,8 @@ TEST_F(BulbShutterTest, CaptureTakenMidPressLetsTheShutterGo)
     OpenForButton();
     Hover();
     Press();
+    // Held as a toolkit without its own press grab holds it.
+    Button()->CaptureMouse();
     ASSERT_TRUE(Button()->HasCapture());
 
     // What the toolkit does to the capturing window when a box opens.
@@ -369,6 +372,7 @@ TEST_F(BulbShutterTest, RealModalBoxDuringAPressTakesTheCaptureWithoutAnAssert)
 {
     OpenForButton();
     Press();
+    Button()->CaptureMouse();  // as a toolkit without its own press grab holds it
     ASSERT_TRUE(Button()->HasCapture());
 
     // A real modal run, not the recorder's: it takes the capture on its way in.
@@ -383,9 +387,8 @@ TEST_F(BulbShutterTest, RealModalBoxDuringAPressTakesTheCaptureWithoutAnAssert)
     EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
 }
 
-// A real press on the toolkit's button: whatever the toolkit does with the
-// capture (on GTK its own press grab and the window's capture break each
-// other at once), no assert, one full press, and the shutter let go at the end.
+// A real press on the toolkit's button: held fully while the mouse button is
+// down, halfway when it comes up, no assert, and the shutter let go at the end.
 TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
 {
     OpenForButton();
@@ -409,8 +412,11 @@ TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
         const std::vector<int64_t> states = ShutterStates();
         return std::count(states.begin(), states.end(), kEdsShutterButton_Completely) == 1;
     }));
-    mouse.MouseUp();
+    // Held while the mouse button is down; let back to halfway when it comes up.
     PumpEvents();
+    EXPECT_EQ(m_window->m_shutterState, kEdsShutterButton_Completely);
+    mouse.MouseUp();
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
     mouse.MouseMove(view.GetLeft() + 5, view.GetTop() + 5);
     mouse.MouseMove(view.GetLeft() + 8, view.GetTop() + 9);
     ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Off; }));
