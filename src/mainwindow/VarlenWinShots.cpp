@@ -8,8 +8,6 @@
 #include "camera/CameraDownload.h"
 #include "camera/CameraEvents.h"
 #include "camera/Clock.h"
-#include "camera/NamingSettings.h"
-#include "camera/SequentialNumbering.h"
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
 #include "mainwindow/SettingsPanelChoices.h"
@@ -133,27 +131,6 @@ void ApplyAutoBracketRow(VarlenWin& win, int row)
     SelectAndApply(win, win.m_exposureCompChoice, step.compIndex, &VarlenWin::OnExposureCompChoiceSelected);
 }
 
-// The download names and stamps files on the camera's thread from a copy
-// of the window's settings, taken as the shot starts.
-void HandOverDownloadSettings(const VarlenWin& win)
-{
-    NamingSettings settings;
-    settings.directory = win.m_downloadDirectory;
-    settings.dateFolderYear = win.m_dateFolderYear;
-    settings.dateFolderMonth = win.m_dateFolderMonth;
-    settings.dateFolderDay = win.m_dateFolderDay;
-    settings.flattenDate = win.m_flattenDate;
-    settings.filenamePrefix = win.m_filenamePrefix;
-    settings.prefixWithComment = win.m_prefixWithComment;
-    settings.comment = win.GetComment();
-    settings.sequentialFileNumbering = gs_sequentialFileNumbering;
-    settings.autoBracket = win.m_autoBracket;
-    settings.appendLetterDuringAEB = win.m_appendLetterDuringAEB;
-    settings.autoBracketShot = win.m_autoBracketShot;
-    DownloadNamingSettings().Set(settings);
-    SetDownloadOrientation(win.m_orientationSetting);
-}
-
 // Asks for a small JPEG for the preview, three tries a second apart. False
 // when the camera refused every try or went away meanwhile.
 bool SelectSmallJpeg(VarlenWin& win, const PreviewJpegRequest& request)
@@ -216,7 +193,9 @@ void VarlenWin::OnReleaseButtonClick(wxCommandEvent&)
         ShowStatus(*this, _("Taking picture..."));
     }
 
-    HandOverDownloadSettings(*this);
+    // The camera's thread names and stamps this shot's files from copies.
+    PublishNamingSettings();
+    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Release();
@@ -244,7 +223,9 @@ void VarlenWin::OnPreviewButtonClick(wxCommandEvent&)
     m_shotInProgress = true;
     DisableForShot(*this);
 
-    HandOverDownloadSettings(*this);
+    // The camera's thread names and stamps this shot's files from copies.
+    PublishNamingSettings();
+    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Preview();
