@@ -5,6 +5,7 @@
 #include "camera/CameraEvents.h"
 #include "camera/CameraSelectionDlg.h"
 #include "camera/ModelIdentification.h"
+#include "camera/SdkReference.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/choice.h>
@@ -18,25 +19,6 @@ namespace {
 
 // A download of a large RAW file is the longest a callback stays inside.
 constexpr auto kActivityWaitLimit = std::chrono::seconds(15);
-
-// Releases the camera list on every way out of Connect.
-class ListReference
-{
-public:
-    ListReference() = default;
-    ~ListReference()
-    {
-        if (m_ref)
-            EdsRelease(m_ref);
-    }
-    ListReference(const ListReference&) = delete;
-    ListReference& operator=(const ListReference&) = delete;
-    EdsCameraListRef* Out() { return &m_ref; }
-    EdsCameraListRef Get() const { return m_ref; }
-
-private:
-    EdsCameraListRef m_ref = nullptr;
-};
 
 void Require(bool done)
 {
@@ -238,7 +220,7 @@ void CCamera::Connect()
     try
     {
         {
-            ListReference list;
+            SdkReference<EdsCameraListRef> list;
             Require(EdsGetCameraList(list.Out()) == kEdsErr_OK && list.Get());
             uint32_t count = 0;
             if (EdsGetChildCount(list.Get(), &count) == kEdsErr_OK)

@@ -10,6 +10,7 @@
 #include "camera/CameraEvents.h"
 #include "camera/FileNaming.h"
 #include "camera/NamingSettings.h"
+#include "camera/SdkReference.h"
 #include "image/Exif.h"
 #include "sdk/CameraSdk.h"
 
@@ -26,25 +27,6 @@
 namespace {
 
 std::atomic<int> gs_downloadOrientation(0);
-
-// Releases the download's stream on every way out.
-class StreamReference
-{
-public:
-    StreamReference() = default;
-    ~StreamReference()
-    {
-        if (m_ref)
-            EdsRelease(m_ref);
-    }
-    StreamReference(const StreamReference&) = delete;
-    StreamReference& operator=(const StreamReference&) = delete;
-    EdsStreamRef* Out() { return &m_ref; }
-    EdsStreamRef Get() const { return m_ref; }
-
-private:
-    EdsStreamRef m_ref = nullptr;
-};
 
 // Keeps the camera's downloading flag set for the download's whole length.
 class DownloadingFlag
@@ -83,7 +65,7 @@ std::unique_ptr<CDisplayImageEvent> DownloadImage(CCamera& camera, EdsDirectoryI
     const size_t length = size_t(info.size);
 
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[length]);
-    StreamReference stream;
+    SdkReference<EdsStreamRef> stream;
     if (EdsCreateMemoryStreamFromPointer(buffer.get(), info.size, stream.Out()) != kEdsErr_OK || !stream.Get())
         return nullptr;
     if (EdsSetProgressCallback(stream.Get(), ProgressFunc, kEdsProgressOption_Periodically, &camera) != kEdsErr_OK)
