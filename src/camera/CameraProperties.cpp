@@ -21,6 +21,24 @@ bool Done(EdsError result)
     return result == kEdsErr_OK;
 }
 
+// One 32-bit value of the expected data type, moved only once read whole.
+template <typename Value>
+bool ReadValue32(EdsCameraRef camera, uint32_t id, EdsDataType expected, Value& value)
+{
+    static_assert(sizeof(Value) == 4, "a camera value is 32 bits");
+    if (!camera)
+        return false;
+    EdsDataType type = 0;
+    EdsUInt32 size = 0;
+    if (!Done(EdsGetPropertySize(camera, id, 0, &type, &size)) || type != expected || size != sizeof(Value))
+        return false;
+    Value read = 0;
+    if (!Done(EdsGetPropertyData(camera, id, 0, sizeof read, &read)))
+        return false;
+    value = read;
+    return true;
+}
+
 }  // namespace
 
 // ---- Typed accessors ----
@@ -30,34 +48,12 @@ bool Done(EdsError result)
 
 bool CCamera::GetProperty(uint32_t id, int32_t& value)
 {
-    if (!m_camera)
-        return false;
-    EdsDataType type = 0;
-    EdsUInt32 size = 0;
-    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_Int32 ||
-        size != sizeof(int32_t))
-        return false;
-    int32_t read = 0;
-    if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
-        return false;
-    value = read;
-    return true;
+    return ReadValue32(m_camera, id, kEdsDataType_Int32, value);
 }
 
 bool CCamera::GetProperty(uint32_t id, uint32_t& value)
 {
-    if (!m_camera)
-        return false;
-    EdsDataType type = 0;
-    EdsUInt32 size = 0;
-    if (!Done(EdsGetPropertySize(m_camera, id, 0, &type, &size)) || type != kEdsDataType_UInt32 ||
-        size != sizeof(uint32_t))
-        return false;
-    uint32_t read = 0;
-    if (!Done(EdsGetPropertyData(m_camera, id, 0, sizeof read, &read)))
-        return false;
-    value = read;
-    return true;
+    return ReadValue32(m_camera, id, kEdsDataType_UInt32, value);
 }
 
 bool CCamera::GetProperty(uint32_t id, wxString& text)
