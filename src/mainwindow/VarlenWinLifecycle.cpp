@@ -8,6 +8,7 @@
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
 #include "sdk/CameraSdk.h"
+#include "timelapse/TimeLapseDlg.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -381,12 +382,19 @@ void VarlenWin::CameraShutdown(int reason)
         why = _("connection lost");
     const wxString message = _("Camera shutdown: ") + why;
 
+    // Before the box, whose loop runs the time-lapse ticks: no frame may
+    // fire at the departing camera, nor wait for its picture.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->CameraLeaving();
+
     if (!m_autoReconnect)
     {
         ReportError(message, wxOK | wxICON_ERROR, -1);
         // The box ran a nested loop: the camera may have gone meanwhile.
         if (!m_cameraObject)
         {
+            if (m_timeLapseDlg)
+                m_timeLapseDlg->CameraLeft();
             EnableDisable();
             return;
         }
@@ -396,6 +404,8 @@ void VarlenWin::CameraShutdown(int reason)
     delete m_cameraObject;
     m_cameraObject = nullptr;
     SetTitleAndStatus(_("Not connected"));
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->CameraLeft();
 
     // The photobooth screen's "camera not connected" picture comes with the
     // full-screen window.

@@ -111,10 +111,6 @@ void VarlenWin::OnMenuGridSettingsClick(wxCommandEvent&)
 {
 }
 
-void VarlenWin::OnTimeLapseMenuClick(wxCommandEvent&)
-{
-}
-
 void VarlenWin::OnTimeLapseMenuUpdate(wxUpdateUIEvent& event)
 {
     // Passed on unchanged.

@@ -12,6 +12,7 @@
 #include "liveview/EvfDialog.h"
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/ShotChecks.h"
+#include "timelapse/TimeLapseDlg.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/button.h>
@@ -344,7 +345,10 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     }
 
     FinishedTakingPhoto();
-    // The time-lapse dialog hears of the shot's end once it exists.
+    // Before the next bracket shot, which would otherwise look like the
+    // frame's own.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->FinishedTakingPhoto();
     TakeNextAutoBracketShot(caption);
     SizePreview();
     if (m_imagePreviewDlg && m_imagePreviewDlg->IsShown() && m_jpegData)
@@ -361,7 +365,8 @@ void VarlenWin::OnJobStatusEvent(wxCommandEvent& event)
     const wxString text = _("Image stored on memory card");
     ShowStatus(*this, text);
     TakeNextAutoBracketShot(text);
-    // The time-lapse dialog hears of the shot's end once it exists.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->FinishedTakingPhoto();
 }
 
 void VarlenWin::OnHWErrorEvent(wxCommandEvent& event)
@@ -373,7 +378,8 @@ void VarlenWin::OnHWErrorEvent(wxCommandEvent& event)
     if (m_timeLapseDlg)
     {
         // The running time-lapse dialog handles the error with its own
-        // messages; the hand-over comes with the dialog.
+        // messages.
+        m_timeLapseDlg->OnHWErrorEvent(event);
     }
     else
     {

@@ -11,7 +11,8 @@ namespace {
 
 constexpr uint32_t kTvBulb = 0x0C;
 constexpr uint32_t kAeModeBulb = 4;
-constexpr uint32_t kCaptureErrorNoCard = 0x87;
+// The code of the program's "no card" message.
+constexpr uint32_t kCaptureErrorNoCard = 0x8D06;
 constexpr uint32_t kCaptureErrorCardFull = 0x2A;
 
 // Bodies that tell of each file written to their card with an item-created

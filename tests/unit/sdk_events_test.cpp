@@ -358,7 +358,7 @@ TEST_F(SdkEvents, MissingOrFullCardGivesACaptureError)
     std::vector<SeenEvent> seen = Seen();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].event, kEdsStateEvent_CaptureError);
-    EXPECT_EQ(seen[0].parameter, 0x87u);
+    EXPECT_EQ(seen[0].parameter, 0x8D06u);
     EXPECT_EQ(seen[1].parameter, 0x2Au);
     EXPECT_EQ(sdksim::Status(m_name).shotsTaken, 0);
 }
