@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <wx/choice.h>
+#include <wx/dir.h>
 
 #include <mutex>
 #include <string>
@@ -127,6 +128,13 @@ protected:
         return m_sleeps;
     }
     std::vector<wxString> Messages() const { return m_boxes.Messages(); }
+    // Every file under the download folder, dated folders included.
+    size_t FilesInDownloads() const
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(wxString::FromUTF8(m_downloads.Path()), &files);
+        return files.GetCount();
+    }
 
     TempDir m_downloads;
     std::string m_body;

@@ -72,13 +72,6 @@ protected:
         const Exif exif(bytes.data(), bytes.size());
         EXPECT_EQ(exif.m_model, wxString::FromUTF8(m_body));
     }
-
-    size_t FilesInDownloads() const
-    {
-        wxArrayString files;
-        wxDir::GetAllFiles(wxString::FromUTF8(m_downloads.Path()), &files);
-        return files.GetCount();
-    }
 };
 
 TEST_F(ShotsTest, ReleaseTakesListsAndShowsThePicture)
