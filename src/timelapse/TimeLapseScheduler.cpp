@@ -224,6 +224,8 @@ void CTimeLapseDlg::TakePhoto()
     win.OnReleaseButtonClick(blank);
     m_firing = false;
 
+    // A shot started, or a capture error or the camera's shutdown already
+    // ended the frame.
     if (!m_takingPhoto || win.m_shotInProgress)
         return;
     // The release started no shot (and reported it to nobody).
@@ -239,7 +241,9 @@ void CTimeLapseDlg::TakePhoto()
 
 void CTimeLapseDlg::FinishedTakingPhoto()
 {
-    if (!m_takingPhoto)
+    // While the release command runs, its boxes' loops may bring the end of
+    // some other shot: the frame's own has not started yet.
+    if (!m_takingPhoto || m_firing)
         return;
     if (--m_reportsAwaited > 0)
         return;
