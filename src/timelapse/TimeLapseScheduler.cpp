@@ -253,9 +253,14 @@ void CTimeLapseDlg::FinishedTakingPhoto()
 
 void CTimeLapseDlg::OnHWErrorEvent(wxCommandEvent& event)
 {
-    const bool frameFailed = m_takingPhoto;
-    m_takingPhoto = false;
-    m_reportsAwaited = 0;
+    // During the release command the frame's shot has not started: the
+    // error is another's, and the release's own outcome decides the frame.
+    const bool frameFailed = m_takingPhoto && !m_firing;
+    if (frameFailed)
+    {
+        m_takingPhoto = false;
+        m_reportsAwaited = 0;
+    }
 
     const wxString message = CardErrorMessage(uint32_t(event.GetInt()));
     if (message.empty())

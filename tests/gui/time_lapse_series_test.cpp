@@ -86,6 +86,81 @@ TEST_F(TimeLapseSeriesTest, EveryFrameOnePictureAndOneShotWhenShotsOutlastTheInt
     }
 }
 
+// Events one at a time, a tick after each: a frame due while its shot's
+// second report is still coming must wait for it.
+TEST_F(TimeLapseSeriesTest, AFrameWaitsForEveryReportOfItsShot)
+{
+    const struct
+    {
+        const char* situation;
+        const char* body;
+        uint32_t sizeQuality;
+        bool jpegFirst;
+        int storeImage;
+        int reportsPerFrame;
+    } cases[] = {
+        {"JPEG to the computer", kFiveDMarkII, 0x3, false, 1, 1},
+        {"RAW+JPEG to the computer, RAW first", kFiveDMarkII, 0x304, false, 1, 2},
+        {"RAW+JPEG to the computer, JPEG first", kFiveDMarkII, 0x304, true, 1, 2},
+        {"RAW+JPEG to both", kFiveDMarkII, 0x304, false, 3, 2},
+        {"RAW+JPEG to the card, one job", kFiveDMarkII, 0x304, false, 2, 1},
+        {"RAW+JPEG to the card, each file reported", "Canon EOS 7D", 0x304, false, 2, 2},
+    };
+    for (const auto& c : cases)
+    {
+        ResetCamera();
+        sdksim::UseSimulatedClock(kClockStart);
+        sdksim::SetShotDelay(1500);
+        OpenOn(c.body, [&] {
+            sdksim::SetValue(c.body, kEdsPropID_ImageQuality,
+                             sdksim::ImageQualityValue(sdksim::Protocol::Newer, c.sizeQuality));
+            sdksim::SetJpegBeforeRaw(c.body, c.jpegFirst);
+        });
+        m_window->m_storeImage = c.storeImage;
+        m_window->m_cameraObject->StoreOnCF(c.storeImage);
+        Settle();
+        sdksim::SetDeterministicEvents(true);
+
+        int reports = 0;
+        m_window->Bind(WM_DISPLAY_IMAGE, [&](CDisplayImageEvent& event) {
+            ++reports;
+            event.Skip();
+        });
+        m_window->Bind(WM_JOB_STATUS, [&](wxCommandEvent& event) {
+            if (event.GetInt() == 0 && m_window->m_storeImage == 2)
+                ++reports;
+            event.Skip();
+        });
+        std::vector<int> reportsAtEachFrame;
+        RunDialog([&](CTimeLapseDlg& dlg) {
+            SetFrames(3, 1);
+            Start();
+            reportsAtEachFrame.push_back(reports);
+            for (int second = 0; second < 30 && !Completed(); ++second)
+            {
+                sdksim::AdvanceClock(1000);
+                while (sdksim::QueuedEvents() > 0)
+                {
+                    sdksim::DeliverEvents(1);
+                    PumpEvents();
+                    PumpEvents();
+                    const int taken = dlg.m_framesTaken;
+                    Tick();
+                    if (dlg.m_framesTaken > taken)
+                        reportsAtEachFrame.push_back(reports);
+                }
+                Tick();
+            }
+            EXPECT_TRUE(Completed()) << c.situation;
+        });
+        sdksim::SetDeterministicEvents(false);
+        const int n = c.reportsPerFrame;
+        EXPECT_EQ(reportsAtEachFrame, (std::vector<int>{0, n, 2 * n})) << c.situation;
+        EXPECT_EQ(reports, 3 * n) << c.situation;
+        EXPECT_EQ(ShotCommands(), 3u) << c.situation;
+    }
+}
+
 TEST_F(TimeLapseSeriesTest, BulbFramesAreTimedByTheChosenLength)
 {
     OpenOn(kFortyD, [] {
@@ -204,8 +279,9 @@ TEST_F(TimeLapseSeriesTest, ARefusedReleaseStopsTheSeriesAndANewStartFires)
     size_t boxesSeen = 0;
     m_boxHandler = [&](wxDialog*) {
         ++boxesSeen;
-        // A stray report while the release's box is up fires nothing.
+        // Stray reports while the release's box is up fire nothing.
         m_dlg->FinishedTakingPhoto();
+        Send(WM_HW_ERROR, 0x8D01);
         Second();
         return -1;
     };
@@ -234,11 +310,22 @@ TEST_F(TimeLapseSeriesTest, ARefusedReleaseStopsTheSeriesAndANewStartFires)
 TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesWithOneQuestion)
 {
     OpenOn(kFiveDMarkII);
-    m_boxHandler = [&](wxDialog*) { return int(wxID_NO); };
+    size_t shotsUnderBox = 0;
+    m_boxHandler = [&](wxDialog*) {
+        if (m_boxes.Dialogs().back().message != kReconnectQuestion)
+        {
+            // A frame falls due while the camera's shutdown box is up.
+            for (int second = 0; second < 6; ++second)
+                Second();
+            shotsUnderBox = ShotCommands();
+        }
+        return int(wxID_NO);
+    };
     RunDialog([&](CTimeLapseDlg& dlg) {
         SetFrames(3, 5);
         Start();
-        ASSERT_TRUE(RunUntil([&] { return !dlg.m_takingPhoto; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return !m_window->m_shotInProgress; }, 10));
+        EXPECT_FALSE(dlg.m_takingPhoto);
         sdksim::ShutDown(kFiveDMarkII);
         ASSERT_TRUE(RunUntil([&] { return !dlg.m_running; }, 10));
         for (int second = 0; second < 10; ++second)
@@ -246,6 +333,7 @@ TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesWithOneQuestion)
         EXPECT_EQ(StatusLine(), "Sequence stopped, 1 shots taken");
     });
     m_boxHandler = nullptr;
+    EXPECT_EQ(shotsUnderBox, 1u);
     EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Camera shutdown: connection lost", kReconnectQuestion}));
     EXPECT_EQ(m_window->m_images.GetCount(), 1u);
 }
