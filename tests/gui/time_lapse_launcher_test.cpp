@@ -4,6 +4,8 @@
 // their radio buttons, and closing with its question in a real modal run.
 #include "time_lapse_fixture.h"
 
+#include "timelapse/TimeLapseRules.h"
+
 #include <vector>
 
 namespace {
@@ -118,6 +120,75 @@ TEST_F(TimeLapseLauncherTest, OpensWithTheStoredScheduleTheClockAndTheBodysBulbR
         EXPECT_EQ(m_window->m_messageParent, m_window) << c.body;
         EXPECT_TRUE(Messages().size() == 1 && m_boxes.Dialogs()[0].className == "CTimeLapseDlg") << c.body;
     }
+}
+
+TEST_F(TimeLapseLauncherTest, ControlsCarryTheirIdsItemsAndRanges)
+{
+    OpenOn(kFiveDMarkII);
+    RunDialog([&](CTimeLapseDlg& dlg) {
+        EXPECT_EQ(dlg.GetId(), ID_TIME_LAPSE_DIALOG);
+        const struct
+        {
+            int id;
+            unsigned items;
+        } choices[] = {
+            {CTimeLapseDlg::ID_START_HOUR_CHOICE, 24},   {CTimeLapseDlg::ID_START_MINUTE_CHOICE, 60},
+            {CTimeLapseDlg::ID_START_SECOND_CHOICE, 60}, {CTimeLapseDlg::ID_END_HOUR_CHOICE, 24},
+            {CTimeLapseDlg::ID_END_MINUTE_CHOICE, 60},   {CTimeLapseDlg::ID_END_SECOND_CHOICE, 60},
+            {CTimeLapseDlg::ID_BULB_HOUR_CHOICE, 24},    {CTimeLapseDlg::ID_BULB_MINUTE_CHOICE, 60},
+            {CTimeLapseDlg::ID_BULB_SECOND_CHOICE, 60},
+        };
+        for (const auto& c : choices)
+        {
+            auto* choice = dynamic_cast<wxChoice*>(dlg.FindWindow(c.id));
+            ASSERT_NE(choice, nullptr) << c.id;
+            ASSERT_EQ(choice->GetCount(), c.items) << c.id;
+            EXPECT_EQ(choice->GetString(0), "00") << c.id;
+            EXPECT_EQ(choice->GetString(c.items - 1), wxString::Format("%02u", c.items - 1)) << c.id;
+        }
+        const struct
+        {
+            int id;
+            int min, max;
+        } spins[] = {
+            {CTimeLapseDlg::ID_NUM_FRAMES_SPINCTRL, 1, 100000},
+            {CTimeLapseDlg::ID_INTERVAL_SPINCTRL, 1, 10000},
+        };
+        for (const auto& c : spins)
+        {
+            auto* spin = dynamic_cast<wxSpinCtrl*>(dlg.FindWindow(c.id));
+            ASSERT_NE(spin, nullptr) << c.id;
+            EXPECT_EQ(spin->GetMin(), c.min) << c.id;
+            EXPECT_EQ(spin->GetMax(), c.max) << c.id;
+        }
+        const struct
+        {
+            int id;
+            const char* label;
+        } labelled[] = {
+            {CTimeLapseDlg::ID_NUM_FRAMES_RADIOBUTTON, "Number of frames:"},
+            {CTimeLapseDlg::ID_SET_END_TIME_RADIOBUTTON, "Set end date and time"},
+            {CTimeLapseDlg::ID_CLOSE_BUTTON, "Close"},
+            {CTimeLapseDlg::ID_START_BUTTON, "Start"},
+        };
+        for (const auto& c : labelled)
+        {
+            wxWindow* control = dlg.FindWindow(c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(control->GetLabel(), c.label) << c.id;
+        }
+        EXPECT_EQ(dlg.m_startModeRadioBox->GetId(), CTimeLapseDlg::ID_START_MODE_RADIOBOX);
+        EXPECT_EQ(dlg.m_startModeRadioBox->GetString(1), "Set start date and time");
+        EXPECT_NE(dlg.FindWindow(CTimeLapseDlg::ID_START_DATE_PICKER), nullptr);
+        EXPECT_NE(dlg.FindWindow(CTimeLapseDlg::ID_END_DATE_PICKER), nullptr);
+        EXPECT_EQ(dlg.m_statusText->GetParent()->GetId(), CTimeLapseDlg::ID_STATUS_PANEL);
+        EXPECT_EQ(dlg.GetDefaultItem(), dlg.m_startButton);
+        EXPECT_EQ(dlg.GetEscapeId(), CTimeLapseDlg::ID_CLOSE_BUTTON);
+
+        // The panel holds the widest line the tick writes.
+        dlg.m_statusText->SetLabel(LongestStatusLine());
+        EXPECT_LE(dlg.m_statusText->GetSize().x, dlg.m_statusText->GetParent()->GetClientSize().x);
+    });
 }
 
 TEST_F(TimeLapseLauncherTest, HandsBackWhatStartTookAndTheClampedBulbLength)
