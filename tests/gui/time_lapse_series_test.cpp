@@ -307,19 +307,19 @@ TEST_F(TimeLapseSeriesTest, ARefusedReleaseStopsTheSeriesAndANewStartFires)
     EXPECT_EQ(m_window->m_images.GetCount(), 2u);
 }
 
-TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesWithOneQuestion)
+TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesAndANewStartReconnects)
 {
     OpenOn(kFiveDMarkII);
     size_t shotsUnderBox = 0;
+    int reconnectAnswer = wxID_NO;
     m_boxHandler = [&](wxDialog*) {
-        if (m_boxes.Dialogs().back().message != kReconnectQuestion)
-        {
-            // A frame falls due while the camera's shutdown box is up.
-            for (int second = 0; second < 6; ++second)
-                Second();
-            shotsUnderBox = ShotCommands();
-        }
-        return int(wxID_NO);
+        if (m_boxes.Dialogs().back().message == kReconnectQuestion)
+            return reconnectAnswer;
+        // A frame falls due while the camera's shutdown box is up.
+        for (int second = 0; second < 6; ++second)
+            Second();
+        shotsUnderBox = ShotCommands();
+        return -1;
     };
     RunDialog([&](CTimeLapseDlg& dlg) {
         SetFrames(3, 5);
@@ -331,11 +331,24 @@ TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesWithOneQuestion)
         for (int second = 0; second < 10; ++second)
             Second();
         EXPECT_EQ(StatusLine(), "Sequence stopped, 1 shots taken");
+        EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Camera shutdown: connection lost", kReconnectQuestion}));
+
+        // The camera back on: a new Start asks again, connects and fires.
+        sdksim::SwitchOn(kFiveDMarkII);
+        reconnectAnswer = wxID_YES;
+        SetFrames(1, 5);
+        Start();
+        EXPECT_NE(m_window->m_cameraObject, nullptr);
+        EXPECT_TRUE(dlg.m_running);
+        EXPECT_TRUE(RunUntil([&] { return Completed(); }, 20));
+        EXPECT_EQ(StatusLine(), "Sequence completed, 1 shots taken");
     });
     m_boxHandler = nullptr;
     EXPECT_EQ(shotsUnderBox, 1u);
-    EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Camera shutdown: connection lost", kReconnectQuestion}));
-    EXPECT_EQ(m_window->m_images.GetCount(), 1u);
+    EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Camera shutdown: connection lost", kReconnectQuestion,
+                                                    kReconnectQuestion}));
+    EXPECT_EQ(ShotCommands(), 2u);
+    EXPECT_EQ(m_window->m_images.GetCount(), 2u);
 }
 
 TEST_F(TimeLapseSeriesTest, ShutdownMidFrameLeavesNothingStuckAndTheNextFrameReconnects)
