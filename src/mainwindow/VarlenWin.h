@@ -248,6 +248,7 @@ public:
 
     // --- Owned objects and windows ------------------------------------------
     CCamera* m_cameraObject;          // null while no camera is connected
+    unsigned m_connectionCount = 0;   // raised by each successful Connect
     bool m_connecting;                // Connect() is running
     CEvfDialog* m_evfDlg;             // hidden live-view window, whole life
     CImagePreviewDlg* m_imagePreviewDlg;  // hidden 100 % preview, whole life

@@ -308,6 +308,7 @@ void VarlenWin::Connect()
     {
         m_cameraObject = new CCamera(this);
         m_cameraObject->Connect();
+        ++m_connectionCount;
         SetTitleAndStatus(_("Connected to ") + m_cameraObject->m_productName);
         if (m_autoSyncCameraClock)
             m_cameraObject->SyncDateTimeToPC();

@@ -71,26 +71,6 @@ void VarlenWin::OnHelpUpdatesMenuitemClick(wxCommandEvent&)
 {
 }
 
-void VarlenWin::OnImageSettingsMenuClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnImageSettingsMenuUpdate(wxUpdateUIEvent&)
-{
-}
-
-void VarlenWin::OnOwnerStringMenuClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnOwnerStringMenuUpdate(wxUpdateUIEvent&)
-{
-}
-
-void VarlenWin::OnPreferencesClick(wxCommandEvent&)
-{
-}
-
 void VarlenWin::OnMenuFullScreenClick(wxCommandEvent&)
 {
 }
