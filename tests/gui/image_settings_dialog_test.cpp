@@ -157,6 +157,35 @@ TEST_F(ImageSettingsDialogTest, RefusedShiftKeepsMarkerAndLabel)
     EXPECT_TRUE(run.Ok()) << run.failure;
 }
 
+TEST_F(ImageSettingsDialogTest, CrosshairFollowsThePointerOverThePanelOnly)
+{
+    OpenOn(kFiveDMarkII, [&] { SetBodyShift(-2, 1); });
+    const DialogRun run = RunFromMenu([&](CImageSettingsDlg& dialog) {
+        const wxPoint marker(105 - 22, 105 - 11);
+        const auto moveOver = [](wxWindow& window, const wxPoint& position) {
+            wxMouseEvent motion(wxEVT_MOTION);
+            motion.SetPosition(position);
+            motion.SetEventObject(&window);
+            window.GetEventHandler()->ProcessEvent(motion);
+        };
+        // Two pixels right of the amber 1 tick: the crosshair sits on the tick.
+        moveOver(*dialog.m_wbShiftPanel, wxPoint(118, 60));
+        wxImage shown = dialog.m_displayBitmap->ConvertToImage();
+        EXPECT_TRUE(IsWhite(shown, wxPoint(116, 30)));
+        EXPECT_FALSE(IsWhite(shown, wxPoint(118, 30)));
+        EXPECT_TRUE(IsWhite(shown, wxPoint(30, 61)));
+        EXPECT_TRUE(IsWhite(shown, marker));
+
+        // Onto the dialog's background: the crosshair goes, the marker stays.
+        moveOver(dialog, wxPoint(1, 1));
+        shown = dialog.m_displayBitmap->ConvertToImage();
+        EXPECT_FALSE(IsWhite(shown, wxPoint(116, 30)));
+        EXPECT_FALSE(IsWhite(shown, wxPoint(30, 61)));
+        EXPECT_TRUE(IsWhite(shown, marker));
+    });
+    EXPECT_TRUE(run.Ok()) << run.failure;
+}
+
 TEST_F(ImageSettingsDialogTest, ColourSpaceShowsWhatTheCameraHolds)
 {
     const struct { const char* body; uint32_t onBody; int selectedAtOpen; int picked; uint32_t written; int selectedAfter; } cases[] = {
