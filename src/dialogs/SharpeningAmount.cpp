@@ -25,14 +25,12 @@ bool ParseSharpeningAmount(const wxString& text, int* amount)
 SharpeningAmountValidator::SharpeningAmountValidator(int* amount)
     : m_amount(amount), m_lastValid(kSharpeningAmountMin)
 {
-    Bind(wxEVT_TEXT, &SharpeningAmountValidator::OnText, this);
     Bind(wxEVT_SPINCTRL, &SharpeningAmountValidator::OnSpin, this);
 }
 
 SharpeningAmountValidator::SharpeningAmountValidator(const SharpeningAmountValidator& other)
     : wxValidator(other), m_amount(other.m_amount), m_lastValid(other.m_lastValid)
 {
-    Bind(wxEVT_TEXT, &SharpeningAmountValidator::OnText, this);
     Bind(wxEVT_SPINCTRL, &SharpeningAmountValidator::OnSpin, this);
 }
 
@@ -78,12 +76,6 @@ void SharpeningAmountValidator::Follow()
 {
     if (wxSpinCtrl* spin = Spin())
         ParseSharpeningAmount(spin->GetTextValue(), &m_lastValid);
-}
-
-void SharpeningAmountValidator::OnText(wxCommandEvent& event)
-{
-    Follow();
-    event.Skip();
 }
 
 void SharpeningAmountValidator::OnSpin(wxSpinEvent& event)

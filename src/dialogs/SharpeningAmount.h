@@ -14,8 +14,10 @@ const int kSharpeningAmountMax = 95;
 // whole number from 1 to 95.
 bool ParseSharpeningAmount(const wxString& text, int* amount);
 
-// Binds a spin control to an int amount: shows the amount, follows every
-// valid text typed, and hands back the last valid one.
+// Binds a spin control to an int amount: shows the amount, follows the
+// arrows, and hands back what is typed only when it is valid; otherwise
+// the last valid amount. Keystrokes on the way ("2", "20" of "200") are
+// not amounts taken over.
 class SharpeningAmountValidator : public wxValidator
 {
 public:
@@ -30,7 +32,6 @@ public:
 private:
     wxSpinCtrl* Spin() const;
     void Follow();
-    void OnText(wxCommandEvent& event);
     void OnSpin(wxSpinEvent& event);
 
     int* m_amount;
