@@ -29,11 +29,15 @@ protected:
     {
         SettingsDialogTest::SetUp();
         OpenWithPicture();
+        // The button is enabled only while auto-bracketing is on.
+        m_window->m_autoBracket = true;
+        m_window->EnableDisable();
     }
 
     // The "Settings..." button, as a click sends it.
     DialogRun RunSettings(const DialogSteps& steps, DialogEnd end)
     {
+        EXPECT_TRUE(m_window->m_autoBracketSettingsButton->IsEnabled());
         return RunDialog(
             m_boxes,
             [this] {
