@@ -287,6 +287,23 @@ TEST_F(GridDialogTest, OkCopiesEverythingBackAndRendersOtherEndsLeaveAll)
     }
 }
 
+TEST_F(GridDialogTest, TheButtonOpensTheLibrarysColourDialogByDefault)
+{
+    // Answered OK without a run: it hands back the colour it was given.
+    const DialogRun run = RunMenu(
+        ID_MENU_GRID_SETTINGS,
+        [this](wxDialog& dialog) {
+            PressPicker(dialog);
+            ASSERT_EQ(m_boxes.Dialogs().size(), 2u);
+            EXPECT_EQ(m_boxes.Dialogs()[1].className, "wxColourDialog");
+            EXPECT_EQ(DialogControl<wxStaticText>(dialog, CGridDlg::ID_COLOR_SWATCH_TEXT)->GetBackgroundColour(),
+                      *wxBLUE);
+        },
+        DialogEnd::Ok);
+    EXPECT_TRUE(run.Ok()) << run.failure;
+    EXPECT_EQ(m_window->m_gridColour, *wxBLUE);
+}
+
 TEST_F(GridDialogTest, OkWithoutChangesStillRenders)
 {
     const DialogRun run = RunMenu(ID_MENU_GRID_SETTINGS, nullptr, DialogEnd::Ok);

@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 // The value rules under the settings dialogs and the web commands: choice
 // positions of the auto-bracket settings, typed sharpening amounts, the
 // build date and the update-check address.
