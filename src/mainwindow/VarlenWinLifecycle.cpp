@@ -242,6 +242,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
         autoBracket->SetValue(m_autoBracket);
 
     SetTitle(kProductTitle);
+    ShowStoreImageChecks();
 
     wxCommandEvent startup(WM_STARTUP, 0);
     AddPendingEvent(startup);
