@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 // The camera settings dialog's clock texts: a camera clock record as the
 // local date and time it names, records that name no date, and the
 // computer's clock. Tests run with TZ=UTC and the C locale.
