@@ -196,6 +196,10 @@ public:
     // --- Menu commands and dialog launchers (VarlenWinMenus.cpp) ------------
     // A copy of the comment; also called from the camera's event thread.
     wxString GetComment() const;
+    // Where new pictures go from now on (1 computer, 2 card, 3 both).
+    void SaveTo(int storeImage);
+    // Ticks the one save-to item m_storeImage names.
+    void ShowStoreImageChecks();
     void OnSaveToPcMenuClick(wxCommandEvent& event);
     void OnSaveToPcMenuUpdate(wxUpdateUIEvent& event);
     void OnSaveToCameraPcMenuClick(wxCommandEvent& event);
@@ -248,6 +252,7 @@ public:
 
     // --- Owned objects and windows ------------------------------------------
     CCamera* m_cameraObject;          // null while no camera is connected
+    unsigned m_connectionCount = 0;   // raised by each successful Connect
     bool m_connecting;                // Connect() is running
     CEvfDialog* m_evfDlg;             // hidden live-view window, whole life
     CImagePreviewDlg* m_imagePreviewDlg;  // hidden 100 % preview, whole life

@@ -243,6 +243,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
         autoBracket->SetValue(m_autoBracket);
 
     SetTitle(kProductTitle);
+    ShowStoreImageChecks();
 
     wxCommandEvent startup(WM_STARTUP, 0);
     AddPendingEvent(startup);
@@ -309,6 +310,7 @@ void VarlenWin::Connect()
     {
         m_cameraObject = new CCamera(this);
         m_cameraObject->Connect();
+        ++m_connectionCount;
         SetTitleAndStatus(_("Connected to ") + m_cameraObject->m_productName);
         if (m_autoSyncCameraClock)
             m_cameraObject->SyncDateTimeToPC();
