@@ -33,8 +33,8 @@ public:
     };
 
     // Events go to the owner (the main window), which also parents the
-    // camera-selection dialog. Defined beside the main window's header
-    // (camera/CameraOwner.cpp).
+    // camera-selection dialog. Defined with the main window
+    // (mainwindow/VarlenWinCamera.cpp).
     explicit CCamera(VarlenWin* owner);
     // Events go to eventTarget (and, when it is a window, it parents the
     // dialog); the owner only supplies the download settings. Tests use it.
