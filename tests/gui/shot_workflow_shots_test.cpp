@@ -13,6 +13,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr time_t kShotTime = 1267800000;
@@ -379,4 +382,52 @@ TEST_F(ShotsTest, PhotoboothSequenceCountsDownWithEachPictureAndEndsOnTheLast)
     EXPECT_TRUE(WaitUntil([&] { return !m_window->m_composingPrint; }));
     EXPECT_TRUE(m_boxes.Dialogs().empty());
     EXPECT_NE(m_window->m_viewBitmap, nullptr);
+}
+
+// A download folder that refuses pictures (a file in its place refuses
+// them to root too) loses none: each goes to the unsaved folder and is
+// listed from there, and one box per run of refusals says why and where.
+TEST_F(ShotsTest, PicturesTheFolderRefusesAreSavedElsewhereWithOneBoxPerRun)
+{
+    OpenOn("Canon EOS 20D");
+    const wxString blocker = wxString::FromUTF8(m_downloads.File("a-file"));
+    ASSERT_TRUE(wxFFile(blocker, "w").IsOpened());
+    const wxString refusing = blocker + "/pictures";
+    const wxString unsaved = wxGetHomeDir() + "/Varlen-unsaved/";
+
+    const struct
+    {
+        wxString folder;
+        bool saved;   // written where it was meant to go
+        size_t boxes; // boxes shown so far
+    } shots[] = {
+        {refusing, false, 1},
+        {refusing, false, 1},
+        {wxString::FromUTF8(m_downloads.Path()), true, 1},
+        {refusing, false, 2},
+    };
+    for (size_t i = 0; i < WXSIZEOF(shots); ++i)
+    {
+        SCOPED_TRACE(i);
+        m_window->m_downloadDirectory = shots[i].folder;
+        Release();
+        ASSERT_TRUE(WaitForShotEnd());
+        PumpEvents();
+        ASSERT_EQ(m_window->m_images.GetCount(), i + 1);
+        const wxString path = m_window->m_images[i].m_path;
+        EXPECT_EQ(path.StartsWith(shots[i].saved ? shots[i].folder : unsaved), true) << path;
+        EXPECT_EQ(ReadFile(path),
+                  std::vector<unsigned char>(m_window->m_jpegData, m_window->m_jpegData + m_window->m_jpegLength));
+        EXPECT_EQ(m_window->m_currentImage, int(i));
+        ASSERT_TRUE(WaitUntil([&] { return m_boxes.Dialogs().size() >= shots[i].boxes; }));
+        EXPECT_EQ(m_boxes.Dialogs().size(), shots[i].boxes);
+        ExpectShotEnded();
+    }
+    const std::vector<wxString> messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].Contains("\n" + refusing + "/")) << messages[0];
+    EXPECT_TRUE(messages[0].Contains(wxString::FromUTF8(std::strerror(ENOTDIR)))) << messages[0];
+    EXPECT_TRUE(messages[0].Contains(m_window->m_images[0].m_path)) << messages[0];
+    EXPECT_TRUE(messages[1].Contains(m_window->m_images[3].m_path)) << messages[1];
+    EXPECT_EQ(m_boxes.Dialogs()[0].style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
 }
