@@ -210,18 +210,25 @@ TEST(NamingSettingsHolder, HandsOverWholeCopies)
     EXPECT_EQ(taken.autoBracketShot, 2);
     EXPECT_EQ(holder.Get().comment, "second");
 
-    // A reader on another thread always sees one whole snapshot.
+    // A reader on another thread always sees one whole snapshot, also the
+    // one there before the writer starts.
+    NamingSettings start;
+    start.directory = start.comment = "/folder/start";
+    holder.Set(start);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
+    std::atomic<int> reads{0};
     std::thread reader([&] {
         while (!done)
         {
             const NamingSettings seen = holder.Get();
             if (seen.comment != seen.directory)
                 ++torn;
+            ++reads;
         }
     });
-    for (int i = 0; i < 2000; ++i)
+    // Writes go on until the reader has read among them.
+    for (int i = 0; i < 2000 || (reads < 100 && i < 10000000); ++i)
     {
         NamingSettings next;
         next.directory = next.comment = wxString::Format("/folder/%d", i);
@@ -229,6 +236,7 @@ TEST(NamingSettingsHolder, HandsOverWholeCopies)
     }
     done = true;
     reader.join();
+    EXPECT_GE(reads, 100);
     EXPECT_EQ(torn, 0);
 }
 
