@@ -239,9 +239,9 @@ public:
     static wxString DownloadDirectory(wxString base, bool year, bool month, bool day, bool flatten);
     wxString DownloadDirectory();
     wxString FilenamePrefix();
-    // Hands a copy of the naming settings to the camera's thread; called on
-    // the GUI thread whenever one of them, the comment or the bracketing
-    // shot changes.
+    // Hands a copy of the naming settings and the orientation to the
+    // camera's thread; called on the GUI thread whenever one of them, the
+    // comment or the bracketing shot changes.
     void PublishNamingSettings();
 
     // --- Live view ------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "mainwindow/VarlenWin.h"
 
 #include "camera/Camera.h"
-#include "camera/CameraDownload.h"
 #include "camera/CameraEvents.h"
 #include "camera/Clock.h"
 #include "image/ImagePreviewDlg.h"
@@ -195,7 +194,6 @@ void VarlenWin::OnReleaseButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Release();
@@ -225,7 +223,6 @@ void VarlenWin::OnPreviewButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Preview();

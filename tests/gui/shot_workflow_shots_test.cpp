@@ -11,6 +11,7 @@
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 
 #include <cerrno>
@@ -430,4 +431,42 @@ TEST_F(ShotsTest, PicturesTheFolderRefusesAreSavedElsewhereWithOneBoxPerRun)
     EXPECT_TRUE(messages[0].Contains(m_window->m_images[0].m_path)) << messages[0];
     EXPECT_TRUE(messages[1].Contains(m_window->m_images[3].m_path)) << messages[1];
     EXPECT_EQ(m_boxes.Dialogs()[0].style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+}
+
+// Pictures from the body's own shutter button, which no release hands
+// anything over for, carry the orientation as it stands: the stored one
+// after start-up, then each one the View menu chooses.
+TEST_F(ShotsTest, BodyShutterPicturesCarryTheOrientationAsItStands)
+{
+    {
+        wxFileConfig stored("Varlen for Mac", wxEmptyString, wxGetHomeDir() + "/.Varlen for Mac");
+        stored.Write("OrientationSetting", 2L);
+        ASSERT_TRUE(stored.Flush());
+    }
+    OpenOn("Canon EOS 40D");
+    ASSERT_EQ(m_window->m_orientationSetting, 2);
+
+    const struct
+    {
+        int command;   // 0: none, the stored setting
+        int rotation;  // clockwise degrees the picture says it needs
+    } rows[] = {
+        {0, 90},
+        {ID_MENU_PORTRAIT_90CCW, 270},
+        {ID_MENU_INVERTED, 180},
+        {ID_MENU_LANDSCAPE, 0},
+        {ID_MENU_PORTRAIT_90CW, 90},
+        {ID_MENU_USE_ORIENTATION_SENSOR, 0},  // the camera's own: upright
+    };
+    for (size_t i = 0; i < WXSIZEOF(rows); ++i)
+    {
+        SCOPED_TRACE(i);
+        if (rows[i].command)
+            Command(rows[i].command);
+        ASSERT_TRUE(sdksim::ShootOnBody(m_body));
+        ASSERT_TRUE(WaitUntil([&] { return m_window->m_images.GetCount() == i + 1; }));
+        const std::vector<unsigned char> bytes = ReadFile(m_window->m_images[i].m_path);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(Exif(bytes.data(), bytes.size()).m_rotation, rows[i].rotation);
+    }
 }
