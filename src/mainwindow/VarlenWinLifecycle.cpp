@@ -276,7 +276,7 @@ VarlenWin::~VarlenWin()
     m_evfDlg = nullptr;
     delete m_imagePreviewDlg;
     m_imagePreviewDlg = nullptr;
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     delete[] m_jpegData;
     m_jpegData = nullptr;
@@ -322,7 +322,7 @@ void VarlenWin::Connect()
     }
     catch (...)
     {
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -352,7 +352,7 @@ void VarlenWin::OnMenuConnectClick(wxCommandEvent&)
     {
         // Disconnecting mid-download would drop the picture being received.
         CloseLiveView();
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -393,7 +393,7 @@ void VarlenWin::CameraShutdown(int reason)
     }
 
     CloseLiveView();
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     SetTitleAndStatus(_("Not connected"));
 
