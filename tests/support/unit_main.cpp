@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "sdk/Pictures.h"
+
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -15,6 +17,9 @@ int main(int argc, char** argv)
         return 2;
     wxInitAllImageHandlers();
     wxLog::EnableLogging(false);
+    // The stand-in sends full-size pictures as a camera does; tests take
+    // them at an eighth of the size, which keeps shots quick.
+    sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
