@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // What the naming never does: replace an existing picture, leave the
 // download folder, or lose a picture to a folder that does not exist.
 #include "FileNamingFixture.h"
