@@ -10,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -140,9 +141,18 @@ void VarlenWin::CreateControls()
     // height leaves room for.
     m_controlPanel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_NONE);
-    wxScrolledWindow* panel = m_controlPanel;
-    panel->SetScrollRate(0, 10);
-    mainRow->Add(panel, 0, wxEXPAND | wxTOP | wxLEFT, 5);
+    m_controlPanel->SetScrollRate(0, 10);
+    mainRow->Add(m_controlPanel, 0, wxEXPAND | wxTOP | wxLEFT, 5);
+    // The controls sit on one panel that the column scrolls as a whole: GTK
+    // moves a scrolled window's children one by one, and every hidden one
+    // among them (gauge, mirror-lockup line, the mode's choice or its name)
+    // would raise a critical at each scroll step.
+    m_controlColumn = new wxPanel(m_controlPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxBORDER_NONE);
+    wxPanel* panel = m_controlColumn;
+    wxBoxSizer* scrolledArea = new wxBoxSizer(wxVERTICAL);
+    m_controlPanel->SetSizer(scrolledArea);
+    scrolledArea->Add(panel, 0, wxEXPAND);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(column);
 
@@ -281,9 +291,10 @@ void VarlenWin::CreateControls()
     column->Add(m_shutterReleaseButton, 0, wxEXPAND | wxALL, 5);
 
     // The column keeps its width; a scroll bar takes the place it needs.
-    const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, panel);
-    panel->SetMinSize(wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16), -1));
-    panel->FitInside();
+    const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_controlPanel);
+    m_controlPanel->SetMinSize(
+        wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16), -1));
+    m_controlPanel->FitInside();
 
     // The picture takes the rest of the window.
     m_imageView = new MyBitmapStatic(this, ID_IMAGE_VIEW, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
@@ -336,15 +347,16 @@ void VarlenWin::CreateControls()
     // GTK's choices take the mouse wheel as a change of value, which would
     // write a new setting to the camera while the user only scrolls the
     // column: over a choice the wheel scrolls the column instead.
+    wxScrolledWindow* scrolled = m_controlPanel;
     for (wxWindow* child : panel->GetChildren())
     {
         if (dynamic_cast<wxChoice*>(child))
-            child->Bind(wxEVT_MOUSEWHEEL, [panel](wxMouseEvent& event) {
+            child->Bind(wxEVT_MOUSEWHEEL, [scrolled](wxMouseEvent& event) {
                 const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
                 const int notches = event.GetWheelRotation() / delta;
                 int x = 0, y = 0;
-                panel->GetViewStart(&x, &y);
-                panel->Scroll(x, std::max(0, y - notches * 3));
+                scrolled->GetViewStart(&x, &y);
+                scrolled->Scroll(x, std::max(0, y - notches * 3));
             });
     }
 
@@ -354,6 +366,18 @@ void VarlenWin::CreateControls()
     SetAcceleratorTable(wxAcceleratorTable(2, accelerators));
 
     m_shutterReleaseButton->Show(false);
+}
+
+void VarlenWin::LayOutControlColumn()
+{
+    if (!m_controlPanel || !m_controlColumn)
+        return;
+    // Controls shown or hidden change the column's height: the scrolled
+    // area follows it.
+    m_controlColumn->InvalidateBestSize();
+    m_controlColumn->Layout();
+    m_controlPanel->Layout();
+    m_controlPanel->FitInside();
 }
 
 bool VarlenWin::ShowToolTips()

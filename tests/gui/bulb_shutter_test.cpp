@@ -393,7 +393,7 @@ TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
 {
     OpenForButton();
     // The button sits at the foot of the scrolled column of controls.
-    if (auto* column = dynamic_cast<wxScrolledWindow*>(Button()->GetParent()))
+    if (wxScrolledWindow* column = ControlColumn())
     {
         column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
         PumpEvents();

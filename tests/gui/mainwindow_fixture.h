@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
+#include <wx/scrolwin.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/menu.h>
@@ -109,6 +110,15 @@ protected:
         m_window->Destroy();
         m_window = nullptr;
         PumpEvents();
+    }
+
+    // The scrolling column of controls, wherever it nests them.
+    wxScrolledWindow* ControlColumn() const
+    {
+        for (wxWindow* parent = m_window->m_tvChoice->GetParent(); parent; parent = parent->GetParent())
+            if (auto* column = dynamic_cast<wxScrolledWindow*>(parent))
+                return column;
+        return nullptr;
     }
 
     wxString Status(int field = 0) const { return m_window->m_statusBar->GetStatusText(field); }

@@ -178,10 +178,11 @@ TEST_F(MainWindowTest, ResizingGivesTheSpareRoomToThePictureAndTheStatusBar)
     Open(false);
     m_window->Layout();
     const wxRect view = m_window->m_imageView->GetRect();
-    const int column = m_window->m_tvChoice->GetParent()->GetSize().GetWidth();
+    ASSERT_NE(ControlColumn(), nullptr);
+    const int column = ControlColumn()->GetSize().GetWidth();
     m_window->SetSize(1000, 700);
     m_window->Layout();
-    EXPECT_EQ(m_window->m_tvChoice->GetParent()->GetSize().GetWidth(), column);
+    EXPECT_EQ(ControlColumn()->GetSize().GetWidth(), column);
     EXPECT_EQ(m_window->m_imageView->GetRect().x, view.x);
     EXPECT_EQ(m_window->m_imageView->GetSize().GetWidth(), view.width + 200);
     EXPECT_EQ(m_window->m_imageView->GetSize().GetHeight(), view.height + 50);
