@@ -129,6 +129,20 @@ protected:
         m_window->m_imageView->GetEventHandler()->ProcessEvent(event);
     }
 
+    // The button scrolled into view at the foot of the column, on screen.
+    wxRect ButtonOnScreen()
+    {
+        if (wxScrolledWindow* column = ControlColumn())
+        {
+            column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
+            PumpEvents();
+        }
+        const wxRect button = Button()->GetScreenRect();
+        EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(button))
+            << "button at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+        return button;
+    }
+
     // The states sent with the shutter-button command since the log was cleared.
     static std::vector<int64_t> ShutterStates()
     {
@@ -392,16 +406,9 @@ TEST_F(BulbShutterTest, RealModalBoxDuringAPressTakesTheCaptureWithoutAnAssert)
 TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
 {
     OpenForButton();
-    // The button sits at the foot of the scrolled column of controls.
-    if (wxScrolledWindow* column = ControlColumn())
-    {
-        column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
-        PumpEvents();
-    }
-    const wxRect button = Button()->GetScreenRect();
+    const wxRect button = ButtonOnScreen();
     const wxRect view = m_window->m_imageView->GetScreenRect();
-    ASSERT_TRUE(wxRect(wxGetDisplaySize()).Contains(button))
-        << "button at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+    ASSERT_FALSE(HasFailure());
 
     wxUIActionSimulator mouse;
     mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
@@ -452,3 +459,38 @@ TEST_F(BulbShutterTest, MotionShowsThePixelUnderTheMouseInStatusField1)
 }
 
 }  // namespace
+
+// The whole press with a real mouse that stays on the button: down fires
+// nothing yet, up brings the shutter back to halfway, and that fires the
+// body, whose picture arrives and is shown while the mouse has not moved.
+TEST_F(BulbShutterTest, RealFullPressTakesThePictureWhileTheMouseStaysOnTheButton)
+{
+    TempDir downloads;
+    OpenForButton();
+    m_window->m_downloadDirectory = downloads.Path();
+    const wxRect button = ButtonOnScreen();
+    ASSERT_FALSE(HasFailure());
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    mouse.MouseDown();
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Completely; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Pressed");
+    mouse.MouseUp();
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Half-Pressed");
+
+    // The body's shot delay passes on the stand-in's clock; the mouse stays put.
+    EXPECT_TRUE(WaitUntil([&] {
+        sdksim::AdvanceClock(100);
+        return m_window->m_images.GetCount() == 1;
+    }));
+    EXPECT_EQ(m_window->m_currentImage, 0);
+    EXPECT_EQ(m_window->m_shutterState, kEdsShutterButton_Halfway);
+    const std::vector<int64_t> states = ShutterStates();
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Completely), 1);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Off), 0);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
