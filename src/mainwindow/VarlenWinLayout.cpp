@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -343,6 +344,19 @@ void VarlenWin::CreateControls()
     m_imageView->Connect(ID_IMAGE_VIEW, wxEVT_MOTION, wxMouseEventHandler(VarlenWin::OnMotion), nullptr, this);
     m_histogramView->Connect(ID_HISTOGRAM_VIEW, wxEVT_RIGHT_DOWN, wxMouseEventHandler(VarlenWin::OnRightDown),
                              nullptr, this);
+    // Motion over the rest of the window lets the on-screen shutter go and
+    // clears the pixel readout; mouse events do not climb to the frame, so
+    // the column, its controls and the status bar pass theirs on here. The
+    // controls still get the motion themselves.
+    std::vector<wxWindow*> motionSources = {m_controlPanel, m_controlColumn, m_statusBar};
+    for (wxWindow* child : m_controlColumn->GetChildren())
+        if (child != m_shutterReleaseButton)
+            motionSources.push_back(child);
+    for (wxWindow* source : motionSources)
+        source->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            OnMotion(event);
+            event.Skip();
+        });
 
     // GTK's choices take the mouse wheel as a change of value, which would
     // write a new setting to the camera while the user only scrolls the

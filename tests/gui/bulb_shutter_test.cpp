@@ -494,3 +494,59 @@ TEST_F(BulbShutterTest, RealFullPressTakesThePictureWhileTheMouseStaysOnTheButto
     EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Off), 0);
     EXPECT_TRUE(m_boxes.Dialogs().empty());
 }
+
+// Motion anywhere in the window but the button lets the shutter go and
+// clears the pixel readout: the column and what sits in it, and the status bar.
+TEST_F(BulbShutterTest, MotionOverTheColumnOrTheStatusBarLetsTheShutterGo)
+{
+    OpenForButton();
+    const struct
+    {
+        const char* where;
+        wxWindow* window;
+    } places[] = {
+        {"column", ControlColumn()},
+        {"white balance", m_window->m_whiteBalanceChoice},
+        {"shutter-release label", m_window->m_shutterReleaseText},
+        {"histogram", m_window->m_histogramView},
+        {"status bar", m_window->m_statusBar},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.where);
+        ASSERT_NE(place.window, nullptr);
+        Hover();
+        ASSERT_EQ(m_window->m_shutterState, kEdsShutterButton_Halfway);
+        m_window->m_statusBar->SetStatusText("RGB: 1,2,3", 1);
+        sdksim::ClearCalls();
+
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(place.window);
+        motion.SetPosition(wxPoint(2, 2));
+        place.window->GetEventHandler()->ProcessEvent(motion);
+
+        EXPECT_EQ(ShutterStates(), std::vector<int64_t>{kEdsShutterButton_Off});
+        EXPECT_EQ(UiUnlocks(), 1u);
+        EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
+        EXPECT_EQ(Status(1), "RGB:");
+    }
+}
+
+// The same with a real mouse: from the button up onto the column.
+TEST_F(BulbShutterTest, RealMouseFromTheButtonOntoTheColumnLetsTheShutterGo)
+{
+    OpenForButton();
+    const wxRect button = ButtonOnScreen();
+    ASSERT_FALSE(HasFailure());
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    // Above the button, still inside the column.
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() - 20);
+    mouse.MouseMove(button.GetLeft() + 12, button.GetTop() - 30);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Off; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
+    EXPECT_EQ(Status(1), "RGB:");
+}
