@@ -178,6 +178,8 @@ void VarlenWin::Init()
     }
 
     {
+        // A damaged line is skipped, not shown in the library's error box.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         LoadPreferences(*config);
     }
@@ -268,6 +270,10 @@ void VarlenWin::OpenHelpBook()
 VarlenWin::~VarlenWin()
 {
     {
+        // Nothing is left on screen to answer a box about the file now, and
+        // the program would wait for one: the write (in the config's
+        // destructor, inside this scope) is silent.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         SavePreferences(*config);
     }
