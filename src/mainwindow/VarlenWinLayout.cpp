@@ -316,7 +316,11 @@ void VarlenWin::CreateControls()
     // A plain child in the sizer, not the frame's own status bar.
     m_statusBar = new wxStatusBar(this, ID_STATUSBAR, wxSTB_SIZEGRIP | wxBORDER_NONE);
     m_statusBar->SetBackgroundColour(wxColour(221, 221, 221));
-    const int widths[2] = {-1, 120};
+    // The readout is as wide as its widest reading in this font, beside the
+    // text margins and the size grip that share its field.
+    const int readoutText = m_statusBar->GetTextExtent(_("RGB: 255,255,255")).GetWidth();
+    const int sizeGrip = m_statusBar->GetBestSize().GetHeight();
+    const int widths[2] = {-1, readoutText + 2 * m_statusBar->GetBorderX() + 8 + sizeGrip};
     m_statusBar->SetFieldsCount(2, widths);
     m_statusBar->SetStatusText(_("Not connected"), 0);
     m_statusBar->SetStatusText(_("RGB:"), 1);

@@ -239,3 +239,19 @@ TEST_F(MainWindowTest, WindowGeometryIsSavedAtExitAndRestoredAtTheNextStart)
     Open(false);
     EXPECT_EQ(m_window->GetSize(), wxSize(700, 500));
 }
+
+// The pixel readout shows its widest reading whole, beside the size grip
+// that shares its field.
+TEST_F(MainWindowTest, PixelReadoutFieldHoldsItsWidestReading)
+{
+    Open(false);
+    m_window->Layout();
+    wxStatusBar* bar = m_window->m_statusBar;
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(1, field));
+    const int widest = bar->GetTextExtent("RGB: 255,255,255").GetWidth();
+    const int sizeGrip = bar->GetSize().GetHeight();
+    EXPECT_GE(field.GetWidth() - sizeGrip - 2 * bar->GetBorderX(), widest);
+    // And no wider than it needs: the status text keeps the rest.
+    EXPECT_LE(field.GetWidth(), widest + 2 * sizeGrip);
+}
