@@ -389,6 +389,7 @@ private:
     wxScrolledWindow* m_controlPanel = nullptr;  // holds the control column
     wxPanel* m_controlColumn = nullptr;          // the controls, scrolled as one
     void LayOutControlColumn();
+    void FitTheWholeColumn();
     bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread

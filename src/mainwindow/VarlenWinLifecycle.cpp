@@ -221,6 +221,8 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateHiddenWindows();
     CreateControls();
+    // A saved geometry (below) wins over the first start's.
+    FitTheWholeColumn();
     Centre(wxBOTH);
 
     if (wxMenuBar* menuBar = GetMenuBar())

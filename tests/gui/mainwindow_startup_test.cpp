@@ -124,7 +124,9 @@ TEST_P(SavedWindowRectTest, RestoresPositionAndSizeOnlyWithBothCoordinates)
     }
     else
     {
-        EXPECT_EQ(m_window->GetSize(), wxSize(800, 650));
+        // The first start's size: the default width, tall enough for the column.
+        EXPECT_EQ(m_window->GetSize().GetWidth(), 800);
+        EXPECT_GE(m_window->GetSize().GetHeight(), 650);
     }
 }
 
@@ -169,7 +171,8 @@ TEST_F(MainWindowTest, InitialControlStates)
     EXPECT_EQ(w.GetStatusBar(), nullptr);
     EXPECT_EQ(w.m_statusBar->GetParent(), &w);
     EXPECT_EQ(w.m_histogramView->GetSize(), wxSize(256, 128));
-    EXPECT_EQ(w.GetSize(), wxSize(800, 650));
+    EXPECT_EQ(w.GetSize().GetWidth(), 800);
+    EXPECT_GE(w.GetSize().GetHeight(), 650);  // taller when the column needs it
     EXPECT_EQ(w.GetId(), ID_MAIN_WINDOW);
 }
 
@@ -180,7 +183,8 @@ TEST_F(MainWindowTest, ResizingGivesTheSpareRoomToThePictureAndTheStatusBar)
     const wxRect view = m_window->m_imageView->GetRect();
     ASSERT_NE(ControlColumn(), nullptr);
     const int column = ControlColumn()->GetSize().GetWidth();
-    m_window->SetSize(1000, 700);
+    const wxSize start = m_window->GetSize();
+    m_window->SetSize(start.GetWidth() + 200, start.GetHeight() + 50);
     m_window->Layout();
     EXPECT_EQ(ControlColumn()->GetSize().GetWidth(), column);
     EXPECT_EQ(m_window->m_imageView->GetRect().x, view.x);
@@ -254,4 +258,19 @@ TEST_F(MainWindowTest, PixelReadoutFieldHoldsItsWidestReading)
     EXPECT_GE(field.GetWidth() - sizeGrip - 2 * bar->GetBorderX(), widest);
     // And no wider than it needs: the status text keeps the rest.
     EXPECT_LE(field.GetWidth(), widest + 2 * sizeGrip);
+}
+
+// A first start opens the window tall enough for the whole column, the
+// on-screen shutter of a 5D Mark II included: nothing to scroll.
+TEST_F(MainWindowTest, FirstStartShowsTheWholeColumnWithoutScrolling)
+{
+    OpenConnected();
+    PumpEvents();
+    ASSERT_TRUE(m_window->m_shutterReleaseButton->IsShown());
+    wxScrolledWindow* column = ControlColumn();
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(column->GetVirtualSize().GetHeight(), column->GetClientSize().GetHeight())
+        << "window " << m_window->GetSize().GetHeight();
+    EXPECT_GE(m_window->GetSize().GetHeight(), 650);
+    EXPECT_EQ(m_window->GetSize().GetWidth(), 800);
 }
