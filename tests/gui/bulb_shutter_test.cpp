@@ -35,11 +35,6 @@ protected:
         Clock::SetNowFunction([] { return time_t(sdksim::ClockNowMs() / 1000); });
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Clock::SetNowFunction(nullptr);
-    }
 
     VarlenWin* OpenInBulbMode(const char* body)
     {

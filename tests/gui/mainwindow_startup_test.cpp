@@ -232,7 +232,6 @@ TEST_F(MainWindowTest, StoredSettingsAreInForceBeforeTheHiddenWindowsAndTheConne
     ASSERT_NE(m_window->m_cameraObject, nullptr);
     EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 1u);
     CloseWindow();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, WindowGeometryIsSavedAtExitAndRestoredAtTheNextStart)

@@ -33,15 +33,7 @@ protected:
         FileBuilder::ExifFields fields;
         fields.width = width;
         fields.height = 64;
-        const std::vector<uint8_t> bytes = FileBuilder::BuildJpeg(fields);
-        const wxString path = m_folder.File(name);
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        file.Close();
-        Exif exif(bytes.data(), bytes.size());
-        exif.m_path = path;
-        m_window->m_images.Add(CEosImage(path, exif));
-        return path;
+        return ListImage(m_folder, name, FileBuilder::BuildJpeg(fields));
     }
 
     void AddThree()

@@ -51,14 +51,7 @@ protected:
 
     void ShowListImage()
     {
-        const std::vector<uint8_t> bytes = FileBuilder::BuildJpeg(FileBuilder::ExifFields());
-        const wxString path = m_folder.File("IMG_0001.JPG");
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        file.Close();
-        Exif exif(bytes.data(), bytes.size());
-        exif.m_path = path;
-        m_window->m_images.Add(CEosImage(path, exif));
+        ListImage(m_folder, "IMG_0001.JPG", FileBuilder::BuildJpeg(FileBuilder::ExifFields()));
         m_window->DisplayImage(0);
         ASSERT_NE(m_window->m_viewBitmap, nullptr);
     }
