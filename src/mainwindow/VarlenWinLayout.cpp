@@ -123,6 +123,14 @@ wxStaticText* Label(wxWindow* parent, const char* text, int id = wxID_STATIC)
 
 const int kNarrowChoiceWidth = 50;
 
+// GTK draws its choices with generous padding of their own: around them a
+// smaller border keeps the column compact, the labels beside them keep theirs.
+#ifdef __WXGTK__
+const int kFieldBorder = 2;
+#else
+const int kFieldBorder = 5;
+#endif
+
 }  // namespace
 
 void VarlenWin::CreateControls()
@@ -202,22 +210,22 @@ void VarlenWin::CreateControls()
     column->Add(exposureGrid, 0, wxEXPAND);
     exposureGrid->Add(Label(panel, "Tv:"), 0, labelFlags, 5);
     m_tvChoice = new wxChoice(panel, ID_TV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_tvChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_tvChoice, 0, fieldFlags, kFieldBorder);
     exposureGrid->Add(Label(panel, "Av:"), 0, labelFlags, 5);
     m_avChoice = new wxChoice(panel, ID_AV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_avChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_avChoice, 0, fieldFlags, kFieldBorder);
     m_modeText = Label(panel, "Mode:", ID_MODE_TEXT);
     exposureGrid->Add(m_modeText, 0, labelFlags, 5);
     wxBoxSizer* modeCell = new wxBoxSizer(wxHORIZONTAL);
     exposureGrid->Add(modeCell, 0, wxEXPAND);
     m_exposureModeChoice = new wxChoice(panel, ID_EXPOSURE_MODE_CHOICE, wxDefaultPosition, narrow);
-    modeCell->Add(m_exposureModeChoice, 1, labelFlags, 5);
+    modeCell->Add(m_exposureModeChoice, 1, labelFlags, kFieldBorder);
     m_modeNameText = new wxStaticText(panel, wxID_STATIC, _("Static text"));
     m_modeNameText->Show(false);
     modeCell->Add(m_modeNameText, 1, labelFlags, 5);
     exposureGrid->Add(Label(panel, "ISO:"), 0, labelFlags, 5);
     m_isoChoice = new wxChoice(panel, ID_ISO_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_isoChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_isoChoice, 0, fieldFlags, kFieldBorder);
 
     // Compensation.
     wxFlexGridSizer* compensationGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -225,10 +233,10 @@ void VarlenWin::CreateControls()
     column->Add(compensationGrid, 0, wxEXPAND);
     compensationGrid->Add(Label(panel, "Exposure compensation:"), 0, labelFlags, 5);
     m_exposureCompChoice = new wxChoice(panel, ID_EXPOSURE_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, 5);
+    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, kFieldBorder);
     compensationGrid->Add(Label(panel, "Flash compensation:"), 0, labelFlags, 5);
     m_flashExpCompChoice = new wxChoice(panel, ID_FLASH_EXP_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, 5);
+    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, kFieldBorder);
 
     // Image.
     wxFlexGridSizer* imageGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -236,16 +244,16 @@ void VarlenWin::CreateControls()
     column->Add(imageGrid, 0, wxEXPAND);
     imageGrid->Add(Label(panel, "Size/Quality:"), 0, labelFlags, 5);
     m_sizeQualityChoice = new wxChoice(panel, ID_SIZE_QUALITY_CHOICE);
-    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, 5);
+    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, kFieldBorder);
     imageGrid->Add(Label(panel, "White balance:"), 0, labelFlags, 5);
     m_whiteBalanceChoice = new wxChoice(panel, ID_WHITE_BALANCE_CHOICE);
-    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, 5);
+    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, kFieldBorder);
 
     wxBoxSizer* colourTempRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(colourTempRow, 0, wxEXPAND);
     colourTempRow->Add(Label(panel, "Color temperature:"), 0, labelFlags, 5);
     m_colorTempChoice = new wxChoice(panel, ID_COLOR_TEMP_CHOICE);
-    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, 5);
+    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, kFieldBorder);
 
     // Metering, drive and focus.
     wxFlexGridSizer* meteringGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -253,29 +261,29 @@ void VarlenWin::CreateControls()
     column->Add(meteringGrid, 0, wxEXPAND);
     meteringGrid->Add(Label(panel, "Metering mode:"), 0, labelFlags, 5);
     m_meteringModeChoice = new wxChoice(panel, ID_METERING_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, 5);
+    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, kFieldBorder);
     meteringGrid->Add(Label(panel, "Drive mode:"), 0, labelFlags, 5);
     m_driveModeChoice = new wxChoice(panel, ID_DRIVE_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, 5);
+    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, kFieldBorder);
 
     wxBoxSizer* afRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(afRow, 0, wxEXPAND);
     afRow->Add(Label(panel, "AF mode:"), 0, labelFlags, 5);
     m_afModeChoice = new wxChoice(panel, ID_AF_MODE_CHOICE);
-    afRow->Add(m_afModeChoice, 1, labelFlags, 5);
+    afRow->Add(m_afModeChoice, 1, labelFlags, kFieldBorder);
 
     wxBoxSizer* styleRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(styleRow, 0, wxEXPAND);
     styleRow->Add(Label(panel, "Picture style:"), 0, labelFlags, 5);
     m_pictureStyleChoice = new wxChoice(panel, ID_PICTURE_STYLE_CHOICE);
-    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, 5);
+    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, kFieldBorder);
 
     wxBoxSizer* commentRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(commentRow, 0, wxEXPAND | wxBOTTOM, 5);
     commentRow->Add(Label(panel, "Comment:"), 0, labelFlags, 5);
     m_commentTextCtrl = new wxTextCtrl(panel, ID_COMMENT_TEXTCTRL, wxEmptyString);
     m_commentTextCtrl->Enable(false);
-    commentRow->Add(m_commentTextCtrl, 1, labelFlags, 5);
+    commentRow->Add(m_commentTextCtrl, 1, labelFlags, kFieldBorder);
 
     // Navigation and histogram.
     wxBoxSizer* navigationRow = new wxBoxSizer(wxHORIZONTAL);
