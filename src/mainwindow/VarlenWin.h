@@ -31,6 +31,7 @@ class wxChoice;
 class wxConfigBase;
 class wxGauge;
 class wxMenu;
+class wxPanel;
 class wxStaticText;
 class wxScrolledWindow;
 class wxStatusBar;
@@ -393,6 +394,9 @@ private:
     void CloseLiveView();
 
     wxScrolledWindow* m_controlPanel = nullptr;  // holds the control column
+    wxPanel* m_controlColumn = nullptr;          // the controls, scrolled as one
+    void LayOutControlColumn();
+    void FitTheWholeColumn();
     bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread

@@ -179,6 +179,8 @@ void VarlenWin::Init()
     }
 
     {
+        // A damaged line is skipped, not shown in the library's error box.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         LoadPreferences(*config);
     }
@@ -220,6 +222,8 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateHiddenWindows();
     CreateControls();
+    // A saved geometry (below) wins over the first start's.
+    FitTheWholeColumn();
     Centre(wxBOTH);
 
     if (wxMenuBar* menuBar = GetMenuBar())
@@ -270,6 +274,10 @@ void VarlenWin::OpenHelpBook()
 VarlenWin::~VarlenWin()
 {
     {
+        // Nothing is left on screen to answer a box about the file now, and
+        // the program would wait for one: the write (in the config's
+        // destructor, inside this scope) is silent.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         SavePreferences(*config);
     }

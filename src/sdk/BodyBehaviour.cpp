@@ -146,7 +146,11 @@ EdsError PressShutterButton(SdkState& state, const BodyPtr& body, EdsInt32 param
     if (!body->Profile().liveView)
         return kEdsErr_CommandUnavailable;
     switch (uint32_t(parameter)) {
-    case kEdsShutterButton_Off: {
+    case kEdsShutterButton_Off:
+    case kEdsShutterButton_Halfway:
+    case kEdsShutterButton_Halfway_NonAF: {
+        // Coming up from a full press, to halfway or all the way, is what
+        // fires the body (or closes a bulb exposure held by the button).
         bool wasPressed = body->shutterFullyPressed;
         body->shutterFullyPressed = false;
         if (body->bulbExposing && body->bulbByShutterButton)
@@ -155,9 +159,6 @@ EdsError PressShutterButton(SdkState& state, const BodyPtr& body, EdsInt32 param
             return StartShot(state, body);
         return kEdsErr_OK;
     }
-    case kEdsShutterButton_Halfway:
-    case kEdsShutterButton_Halfway_NonAF:
-        return kEdsErr_OK;
     case kEdsShutterButton_Completely:
     case kEdsShutterButton_Completely_NonAF:
         if (body->shotUnderWay || (body->bulbExposing && !body->bulbByShutterButton))

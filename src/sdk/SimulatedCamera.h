@@ -134,6 +134,9 @@ size_t DeliverEvents(size_t count = SIZE_MAX);
 // Waits until no event is queued and no handler runs (both modes).
 void WaitUntilEventsDelivered();
 size_t QueuedEvents();
+// Calls blocked until a callback under way returns (a handler being removed
+// while it runs): what a test waits for before it lets the callback go.
+int CallsWaitingForCallback();
 std::vector<DeliveredEvent> DeliveredEvents();
 void ClearDeliveredEvents();
 

@@ -16,7 +16,7 @@ size_t OutputDeviceWrites()
 
 TEST_F(MainWindowTest, LiveViewSettingsStartWithTheirInitialValues)
 {
-    EXPECT_EQ(CEvfDialog::ms_windowPos, wxRect(200, 100, 617, 535));
+    EXPECT_EQ(CEvfDialog::ms_windowPos, kLiveViewStartRect);
     EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 100);
     EXPECT_FALSE(CEvfDialog::ms_evfMirror);
     EXPECT_TRUE(CEvfDialog::ms_showControls);
@@ -81,7 +81,6 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     evf->ShowEvf();
     EXPECT_TRUE(evf->m_running);
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, EscapeClosesLiveView)
@@ -94,7 +93,6 @@ TEST_F(MainWindowTest, EscapeClosesLiveView)
     evf->GetEventHandler()->ProcessEvent(escape);
     EXPECT_FALSE(evf->m_running);
     EXPECT_FALSE(evf->IsShown());
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, LiveViewReachesTheMainWindowsCamera)
@@ -115,7 +113,6 @@ TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
     EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 namespace {
@@ -147,7 +144,6 @@ TEST_F(MainWindowTest, CameraAutofocusStopsThenFocusesInQuickMode)
     EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0", "mode 0", "af 1"}));
     EXPECT_NE(evf->m_afStartTime, 0);
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
@@ -166,7 +162,6 @@ TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
     EXPECT_EQ(evf->m_afStartTime, 0);
     sdksim::ClearFaults();
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, CameraAutofocusWithoutCameraSendsNothing)

@@ -16,21 +16,6 @@ constexpr int64_t kNoPictureDuringTheTest = 3600 * 1000;
 
 class ShotErrorsTest : public ShotWorkflowTest
 {
-protected:
-    // The shot is over: the window usable, no lock level held, the series stopped.
-    void ExpectShotEnded()
-    {
-        EXPECT_FALSE(m_window->m_shotInProgress);
-        EXPECT_FALSE(m_window->m_previewShot);
-        EXPECT_TRUE(m_window->IsEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_RELEASE_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_PREVIEW_BUTTON)->IsThisEnabled());
-        if (m_window->m_cameraObject)
-        {
-            EXPECT_EQ(m_window->m_cameraObject->m_lockCount, 0);
-            EXPECT_EQ(sdksim::Status(m_body).uiLockDepth, 0);
-        }
-    }
 };
 
 TEST_F(ShotErrorsTest, EachCaptureErrorCodesReaction)

@@ -43,25 +43,6 @@ protected:
         ShotWorkflowTest::SetUp();
         Clock::SetNowFunction([] { return kShotTime; });
     }
-    void TearDown() override
-    {
-        ShotWorkflowTest::TearDown();
-        Clock::SetNowFunction(nullptr);
-    }
-
-    // The window and the settings are usable again and no lock level is held.
-    void ExpectShotEnded()
-    {
-        EXPECT_FALSE(m_window->m_shotInProgress);
-        EXPECT_FALSE(m_window->m_previewShot);
-        EXPECT_TRUE(m_window->IsEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_RELEASE_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_PREVIEW_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->m_sizeQualityChoice->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX)->IsThisEnabled());
-        EXPECT_EQ(m_window->m_cameraObject->m_lockCount, 0);
-        EXPECT_EQ(sdksim::Status(m_body).uiLockDepth, 0);
-    }
 
     // A listed picture: its file in the download folder with the camera's
     // bytes, and the window showing it.

@@ -1,8 +1,8 @@
 // Main of each GUI test binary, run on an X server of its own
 // (tests/support/run-under-xvfb.sh): starts wx with a plain application
 // object, turns wx asserts into test failures, points HOME at a temporary
-// folder so preferences never touch the user's, and runs the tests inside
-// the live application.
+// folder so preferences never touch the user's, fails a test on GTK's
+// criticals and warnings, and runs the tests inside the live application.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -11,6 +11,7 @@
 #include <wx/log.h>
 
 #include "support/TempDir.h"
+#include "support/ToolkitMessages.h"
 
 #include "sdk/Pictures.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     // them at an eighth of the size, which keeps shots quick.
     sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
+    FailOnToolkitWarnings();
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))

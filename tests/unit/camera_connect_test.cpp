@@ -5,6 +5,7 @@
 
 #include "camera/CameraEvents.h"
 #include "support/CameraFixture.h"
+#include "support/Eventually.h"
 
 #include <wx/event.h>
 
@@ -81,19 +82,6 @@ private:
     bool m_entered = false;
     bool m_leftQueue = false;
 };
-
-// Polls a condition the stand-in's threads change; bounded, never a fixed wait.
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 std::vector<std::string> CallNames()
 {
@@ -384,8 +372,9 @@ TEST_F(CameraConnect, DestructorWaitsForARunningCallback)
         callbackLeftFirst = m_sink.LeftQueue();
         deleted = true;
     });
-    // Give a destructor that does not wait the chance to finish early.
-    Eventually([&] { return bool(deleted); }, std::chrono::milliseconds(300));
+    // The destructor has reached the callback still under way and waits for it.
+    EXPECT_TRUE(Eventually([] { return sdksim::CallsWaitingForCallback() == 1; }));
+    EXPECT_FALSE(deleted);
     m_sink.Open();
     owner.join();
     EXPECT_TRUE(callbackLeftFirst);
