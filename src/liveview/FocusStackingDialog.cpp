@@ -230,5 +230,7 @@ void FocusStackingDialog::OnCloseButtonClick(wxCommandEvent&)
         return;
     m_steps = m_stepChoice->GetSelection();
     m_numShots = m_shotsSpin->GetValue();
-    EndModal(wxID_OK);
+    // Ends the modal run; a dialog shown without one is hidden.
+    SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
 }
