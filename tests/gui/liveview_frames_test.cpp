@@ -227,3 +227,27 @@ TEST_F(LiveViewTest, TheMenuCommandDoesNothingForABodyWithoutLiveView)
     EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
 }
+
+TEST_F(LiveViewTest, ShowsAndClosesLeaveNoStreamOrImageReferenceBehind)
+{
+    StartLiveView();
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(TickUntilFrameServed()) << round;
+        m_evf->ShowEvf();   // shown again while running: a new stream
+        m_evf->m_timer.Stop();
+        ASSERT_TRUE(TickUntilFrameServed()) << round;
+        m_evf->Close(false);
+        for (const sdksim::LiveObject& object : sdksim::LiveObjects())
+            EXPECT_TRUE(object.kind != sdksim::ObjectKind::Stream && object.kind != sdksim::ObjectKind::EvfImage)
+                << object.description;
+        m_evf->ShowEvf();
+        m_evf->m_timer.Stop();
+    }
+    // Left running at exit: the window's destructor lets go of the stream.
+    CloseWindow();
+    EXPECT_TRUE(sdksim::LeaksAtTerminate().empty());
+    EXPECT_TRUE(sdksim::LiveObjects().empty());
+    EXPECT_EQ(sdksim::DoubleReleases(), 0);
+    EXPECT_EQ(sdksim::UsesAfterRelease(), 0);
+}
