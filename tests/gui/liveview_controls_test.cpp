@@ -68,8 +68,9 @@ TEST_F(LiveViewTest, EachControlSendsItsOneCommandToTheCamera)
          {"set 0x507 5"}},
         {"double click outside the frame",
          [this] {
-             const wxSize pane = m_evf->m_picture->GetClientSize();
-             wxMouseEvent click = MouseEvent(wxEVT_LEFT_DCLICK, m_evf->m_picture, pane.x - 1, pane.y - 1);
+             // Just right of the decoded frame, in the pane or on its edge.
+             const int right = m_evf->m_picture->m_bitmap->GetWidth();
+             wxMouseEvent click = MouseEvent(wxEVT_LEFT_DCLICK, m_evf->m_picture, right, 5);
              m_evf->m_picture->GetEventHandler()->ProcessEvent(click);
          },
          {}},
