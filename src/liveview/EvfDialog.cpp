@@ -28,7 +28,6 @@ int CEvfDialog::ms_focusStackingSteps = 3;
 namespace {
 // The camera refuses live-view polling faster than this.
 const int kMinimumFrameIntervalMs = 50;
-const uint32_t kLiveViewAutofocusCommand = 0x102;
 // An autofocus started from the menu is stopped once this many whole
 // seconds have passed.
 const time_t kAutofocusSeconds = 3;
@@ -298,7 +297,7 @@ void CEvfDialog::OnTimer(wxTimerEvent&)
     m_tickRunning = true;
     if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + kAutofocusSeconds)
     {
-        EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0);
+        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0);
         m_afStartTime = 0;
     }
     if (m_evfImage && EdsDownloadEvfImage(camera->m_camera, m_evfImage) == kEdsErr_OK)
