@@ -80,14 +80,6 @@ void VarlenWin::OnAutoReconnectMenuUpdate(wxUpdateUIEvent& event)
     event.Check(m_autoReconnect);
 }
 
-void VarlenWin::OnMenuLiveViewClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuLiveViewUpdate(wxUpdateUIEvent&)
-{
-}
-
 void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
 {
     {
