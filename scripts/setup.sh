@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libwxgtk3.2-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
+  libexif-dev libexiv2-dev
   xvfb xauth xdg-utils
 )
 
