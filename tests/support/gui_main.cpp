@@ -10,6 +10,7 @@
 #include <wx/fs_arc.h>
 #include <wx/log.h>
 
+#include "sdk/SimulatedCamera.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     setenv("HOME", home.Path().c_str(), 1);
     setenv("VARLEN_CAMERAS", "none", 0);
     testing::InitGoogleTest(&argc, argv);
+    // Tests assert on what the program sent the camera.
+    sdksim::KeepCallLog(true);
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))

@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "sdk/SimulatedCamera.h"
+
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -16,5 +18,7 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     wxLog::EnableLogging(false);
     testing::InitGoogleTest(&argc, argv);
+    // Tests assert on what the program sent the camera.
+    sdksim::KeepCallLog(true);
     return RUN_ALL_TESTS();
 }
