@@ -6,6 +6,7 @@
 // VarlenWin*.cpp files beside this header.
 
 #include "mainwindow/VarlenIds.h"
+#include "mainwindow/UnsavedPictureNotice.h"
 #include "mainwindow/VarlenWinSettings.h"
 #include "image/EosImage.h"
 #include "image/Exif.h"
@@ -238,9 +239,9 @@ public:
     static wxString DownloadDirectory(wxString base, bool year, bool month, bool day, bool flatten);
     wxString DownloadDirectory();
     wxString FilenamePrefix();
-    // Hands a copy of the naming settings to the camera's thread; called on
-    // the GUI thread whenever one of them, the comment or the bracketing
-    // shot changes.
+    // Hands a copy of the naming settings and the orientation to the
+    // camera's thread; called on the GUI thread whenever one of them, the
+    // comment or the bracketing shot changes.
     void PublishNamingSettings();
 
     // --- Live view ------------------------------------------------------------
@@ -255,6 +256,7 @@ public:
     wxHtmlHelpController m_helpController;
     wxWindow* m_messageParent;        // parent of ReportError's boxes
     CEosImageArray m_images;          // pictures saved since start-up
+    UnsavedPictureNotice m_unsavedPictureNotice;  // one box per run of refused pictures
     unsigned char* m_jpegData;        // current image's file bytes (new[])
     uint32_t m_jpegLength;
     Exif m_exif;                      // current image's metadata

@@ -289,7 +289,7 @@ VarlenWin::~VarlenWin()
     m_evfDlg = nullptr;
     delete m_imagePreviewDlg;
     m_imagePreviewDlg = nullptr;
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     delete[] m_jpegData;
     m_jpegData = nullptr;
@@ -344,7 +344,7 @@ void VarlenWin::Connect()
     }
     catch (...)
     {
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -374,7 +374,7 @@ void VarlenWin::OnMenuConnectClick(wxCommandEvent&)
     {
         // Disconnecting mid-download would drop the picture being received.
         CloseLiveView();
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -415,7 +415,7 @@ void VarlenWin::CameraShutdown(int reason)
     }
 
     CloseLiveView();
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     SetTitleAndStatus(_("Not connected"));
 

@@ -241,6 +241,7 @@ void VarlenWin::OnMenuViewImageClick(wxCommandEvent&)
 void VarlenWin::OnMenuLandscapeClick(wxCommandEvent&)
 {
     m_orientationSetting = 0;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuLandscapeUpdate(wxUpdateUIEvent& event)
@@ -251,6 +252,7 @@ void VarlenWin::OnMenuLandscapeUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuPortrait90ccwClick(wxCommandEvent&)
 {
     m_orientationSetting = 1;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuPortrait90ccwUpdate(wxUpdateUIEvent& event)
@@ -261,6 +263,7 @@ void VarlenWin::OnMenuPortrait90ccwUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuPortrait90cwClick(wxCommandEvent&)
 {
     m_orientationSetting = 2;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuPortrait90cwUpdate(wxUpdateUIEvent& event)
@@ -271,6 +274,7 @@ void VarlenWin::OnMenuPortrait90cwUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuInvertedClick(wxCommandEvent&)
 {
     m_orientationSetting = 3;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuInvertedUpdate(wxUpdateUIEvent& event)
@@ -281,6 +285,7 @@ void VarlenWin::OnMenuInvertedUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuUseOrientationSensorClick(wxCommandEvent&)
 {
     m_orientationSetting = 4;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuUseOrientationSensorUpdate(wxUpdateUIEvent& event)

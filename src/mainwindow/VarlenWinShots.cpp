@@ -5,7 +5,6 @@
 #include "mainwindow/VarlenWin.h"
 
 #include "camera/Camera.h"
-#include "camera/CameraDownload.h"
 #include "camera/CameraEvents.h"
 #include "camera/Clock.h"
 #include "image/ImagePreviewDlg.h"
@@ -195,7 +194,6 @@ void VarlenWin::OnReleaseButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Release();
@@ -225,7 +223,6 @@ void VarlenWin::OnPreviewButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Preview();
@@ -297,13 +294,15 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     event.m_bytes = nullptr;  // ours now
     m_exif = event.m_exif;
 
+    // A picture its folder refused went to a fallback folder, or nowhere.
+    const bool refused = !event.m_errorReason.empty();
     wxString caption;
     if (m_previewShot)
     {
         caption = _("Preview");
         m_currentImage = -1;
     }
-    else if (!event.m_error.empty())
+    else if (!event.m_error.empty() && m_exif.m_path.empty())
     {
         caption = event.m_error;
         m_currentImage = -1;
@@ -315,9 +314,16 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     }
     else
     {
-        caption = m_exif.m_path;
+        caption = refused ? event.m_error + " - " + _("saved instead as ") + m_exif.m_path : m_exif.m_path;
         m_images.Add(new CEosImage(m_exif.m_path, m_exif));
         m_currentImage = int(m_images.GetCount()) - 1;
+    }
+    if (!m_previewShot && m_unsavedPictureNotice.BoxFor(refused))
+    {
+        // After this handler: the box's nested loop must not meet a
+        // half-handled picture.
+        const wxString message = UnsavedPictureMessage(event.m_refusedPath, event.m_errorReason, m_exif.m_path);
+        CallAfter([this, message] { ReportError(message, kStyleOkError); });
     }
     ShowStatus(*this, caption + " - " + m_exif.GetExposureSummary());
     m_rotation = m_exif.m_rotation;

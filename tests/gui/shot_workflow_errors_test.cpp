@@ -94,7 +94,15 @@ TEST_F(ShotErrorsTest, BusyIsNoCaptureErrorAndLeavesTheShotInFlight)
     OpenOn("Canon EOS 40D");
     Release();
     sdksim::CaptureError(m_body, kEdsErr_DeviceBusy);
-    sdksim::WaitUntilEventsDelivered();
+    // The error event itself, handled; the shot's picture an hour away is
+    // not waited for.
+    ASSERT_TRUE(WaitUntil([] {
+        for (const sdksim::DeliveredEvent& event : sdksim::DeliveredEvents())
+            if (event.kind == sdksim::EventKind::State && event.event == kEdsStateEvent_CaptureError &&
+                event.parameter == kEdsErr_DeviceBusy && event.handled)
+                return true;
+        return false;
+    }));
     PumpEvents();
     EXPECT_TRUE(m_window->m_shotInProgress);
     EXPECT_TRUE(m_boxes.Dialogs().empty());

@@ -392,3 +392,33 @@ TEST_F(CameraConnect, DestructorWaitsForARunningCallback)
     sdksim::WaitUntilEventsDelivered();
     ExpectEverythingReleased();
 }
+
+// A call that never returns (a hung SDK call inside a shot thread): after
+// the bound the camera is left alive and detached rather than freed under
+// it, and stderr says so; once the call has left, a second Destroy frees it.
+TEST_F(CameraConnect, DestroyLeavesACameraInUseAliveAfterTheBound)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    ASSERT_TRUE(Connect());
+    CCamera* camera = m_camera.release();
+    auto hung = std::make_unique<CCamera::Activity>(*camera);
+    ASSERT_TRUE(hung->Admitted());
+
+    CCamera::SetActivityWaitLimit(std::chrono::milliseconds(50));
+    testing::internal::CaptureStderr();
+    const bool freed = CCamera::Destroy(camera);
+    const std::string said = testing::internal::GetCapturedStderr();
+    CCamera::SetActivityWaitLimit(std::chrono::seconds(15));
+
+    EXPECT_FALSE(freed);
+    EXPECT_NE(said.find("left in memory"), std::string::npos) << said;
+    EXPECT_EQ(sdksim::CountCalls("EdsSetCameraStateEventHandler"), 2u) << "installed, then removed";
+    EXPECT_EQ(sdksim::CountCalls("EdsCloseSession"), 0u);
+    // The object is still whole: the call inside can finish with it.
+    EXPECT_FALSE(CCamera::Activity(*camera).Admitted());
+    hung.reset();
+
+    EXPECT_TRUE(CCamera::Destroy(camera));
+    EXPECT_EQ(sdksim::CountCalls("EdsCloseSession"), 1u);
+    ExpectEverythingReleased();
+}
