@@ -13,6 +13,8 @@
 #include "sdk/SimulatedCamera.h"
 #include "support/TempDir.h"
 
+#include "sdk/Pictures.h"
+
 #include <cstdlib>
 
 namespace {
@@ -44,6 +46,9 @@ int main(int argc, char** argv)
     TempDir home;
     setenv("HOME", home.Path().c_str(), 1);
     setenv("VARLEN_CAMERAS", "none", 0);
+    // The stand-in sends full-size pictures as a camera does; tests take
+    // them at an eighth of the size, which keeps shots quick.
+    sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
     // Tests assert on what the program sent the camera.
     sdksim::KeepCallLog(true);

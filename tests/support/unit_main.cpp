@@ -5,6 +5,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "sdk/Pictures.h"
 #include "sdk/SimulatedCamera.h"
 
 #include <cstdlib>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
         return 2;
     wxInitAllImageHandlers();
     wxLog::EnableLogging(false);
+    // The stand-in sends full-size pictures as a camera does; tests take
+    // them at an eighth of the size, which keeps shots quick.
+    sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
     // Tests assert on what the program sent the camera.
     sdksim::KeepCallLog(true);
