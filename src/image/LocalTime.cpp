@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kWindow = 3 * kSecondsPerDay;
 
 // Days from 1970-01-01 to the first of the month, proleptic Gregorian.
 int64_t DaysToMonthStart(int64_t year, int month)
@@ -35,19 +36,21 @@ bool LocalTimeToEpoch(int year, int month, int day, int hour, int minute, int se
 {
     if (month >= 1 && month <= 12)
     {
-        // The fields read as UTC, then moved by the zone's offset. Where the
-        // offset is the same a day either side, the local time occurs exactly
-        // once and this is mktime's answer.
+        // The fields read as UTC, then moved by the zone's offset. Where that
+        // offset holds at the answer and three days either side (more than
+        // any two offsets differ), the local time occurs exactly once and
+        // this is mktime's answer.
         const int64_t asUtc = (DaysToMonthStart(year, month) + day - 1) * kSecondsPerDay + int64_t(hour) * 3600 +
                               int64_t(minute) * 60 + second;
         long offset = 0;
-        long before = 0;
-        long after = 0;
         if (OffsetAt(asUtc, offset))
         {
             const int64_t t = asUtc - offset;
-            if (OffsetAt(t - kSecondsPerDay, before) && OffsetAt(t + kSecondsPerDay, after) && before == offset &&
-                after == offset)
+            long at = 0;
+            long before = 0;
+            long after = 0;
+            if (OffsetAt(t, at) && OffsetAt(t - kWindow, before) && OffsetAt(t + kWindow, after) && at == offset &&
+                before == offset && after == offset)
             {
                 // mktime's -1 is its error, whatever the time.
                 if (t == -1)

@@ -98,6 +98,11 @@ TEST_P(LocalTimeTest, EveryFewHoursFrom1970To2037)
 INSTANTIATE_TEST_SUITE_P(Zones, LocalTimeTest,
                          testing::Values("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
                                          "NZST-12NZDT,M9.5.0,M4.1.0/3", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0",
-                                         "<-03>3"));
+                                         "<-03>3",
+                                         // Zone files with their history: a skipped day
+                                         // (Apia 2011), summer time paused for weeks
+                                         // (Casablanca), half-hour and 45-minute offsets.
+                                         ":Europe/Berlin", ":Pacific/Apia", ":Africa/Casablanca",
+                                         ":Australia/Lord_Howe", ":Asia/Kathmandu", ":America/Sao_Paulo"));
 
 }  // namespace
