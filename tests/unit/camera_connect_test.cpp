@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // Connecting to the simulated camera: the step sequence, failures that leave
 // no reference behind, and a destructor that waits for callbacks and shots.
 #include <gtest/gtest.h>

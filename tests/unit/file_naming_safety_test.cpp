@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // What the naming never does: replace an existing picture, leave the
 // download folder, or lose a picture to a folder that does not exist.
 #include "FileNamingFixture.h"
@@ -261,6 +261,8 @@ TEST(FileNamingSafety, TokensRewrittenByLaterTokensCannotLeaveTheFolder)
          "..%z", kToday + "_.JPG"},
         {"camera file name as a folder", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}/x"; },
          "..%z", kToday + "_/x.JPG"},
+        {"camera file name in the folder", [](NamingSession& s) { s.settings.directory = "~/Shots/{cameraFilename}"; },
+         "..%z", "~/Shots/_/2010-03-05/0001.JPG"},
         {"typed folder steps stay", [](NamingSession& s) { s.settings.directory = "~/Shots/../Work/%O"; },
          "IMG_0001.JPG", "~/Shots/../Work/Anna/2010-03-05/0001.JPG"},
     };

@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 #include <gtest/gtest.h>
 
 #include "support/StandInFixture.h"

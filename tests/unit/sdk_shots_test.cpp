@@ -1,3 +1,4 @@
+// varlen-test: tsan
 #include <gtest/gtest.h>
 
 #include "support/StandInFixture.h"
