@@ -1,7 +1,9 @@
 // Speed of the image path, on inputs made in this run:
 //   - Exif parsing of a camera JPEG against a full-size decode of it;
 //   - jpeg_to_bitmap of a 5616 x 3744 JPEG into an 800 x 600 box with
-//     histogram against libjpeg's plain decode at the same DCT scale.
+//     histogram against libjpeg's plain decode at the same DCT scale;
+//   - jpeg_to_bitmap of it at full size (the preview window's) against
+//     libjpeg's plain full-size decode.
 // The bitmap form needs a display (run under xvfb-run); without one the
 // pixel form (jpeg_to_image, everything but the wxBitmap) is timed.
 //
@@ -96,6 +98,31 @@ void PlainDecode(const Bytes& jpeg, int scaleDenominator)
     jpeg_destroy_decompress(&cinfo);
 }
 
+// Box so large that the picture is shown at its own size (the preview window's).
+constexpr int kFullSize = 100000;
+
+struct SideBySide
+{
+    double ours;     // median seconds
+    double library;
+};
+
+// Ours and the library's alternate, so that a busy machine slows both alike.
+SideBySide TimeSideBySide(int runs, const std::function<void()>& ours, const std::function<void()>& library)
+{
+    ours();
+    library();
+    std::vector<double> oursTimes;
+    std::vector<double> libraryTimes;
+    for (int i = 0; i < runs; ++i) {
+        oursTimes.push_back(SecondsOf(ours));
+        libraryTimes.push_back(SecondsOf(library));
+    }
+    std::sort(oursTimes.begin(), oursTimes.end());
+    std::sort(libraryTimes.begin(), libraryTimes.end());
+    return { oursTimes[size_t(runs) / 2], libraryTimes[size_t(runs) / 2] };
+}
+
 int PrintFiles(int argc, char** argv)
 {
     wxInitializer wx;
@@ -151,31 +178,27 @@ int RunBenchmark(int argc, char** argv)
     std::printf("full-size plain decode:%10.3f ms\n", fullDecode * 1e3);
     std::printf("parse / full decode:   1/%.0f (target: under 1/5000)\n", fullDecode / exifSeconds);
 
-    // Ours and the library's alternate, so that a busy machine slows both alike.
-    const int runs = 21;
     Histogram histogram;
-    const std::function<void()> ours = [&] {
+    const SideBySide fit = TimeSideBySide(21, [&] {
         if (gui)
             delete jpeg_to_bitmap(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
         else
             jpeg_to_image(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
-    };
-    const std::function<void()> library = [&] { PlainDecode(jpeg, denominator); };
-    ours();
-    library();
-    std::vector<double> oursTimes;
-    std::vector<double> libraryTimes;
-    for (int i = 0; i < runs; ++i) {
-        oursTimes.push_back(SecondsOf(ours));
-        libraryTimes.push_back(SecondsOf(library));
-    }
-    std::sort(oursTimes.begin(), oursTimes.end());
-    std::sort(libraryTimes.begin(), libraryTimes.end());
-    const double oursMedian = oursTimes[runs / 2];
-    const double plain = libraryTimes[runs / 2];
-    std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", oursMedian * 1e3);
-    std::printf("plain decode at 1/%d:     %10.3f ms\n", denominator, plain * 1e3);
-    std::printf("ratio:                      %10.3f (target: within 1.3)\n", oursMedian / plain);
+    }, [&] { PlainDecode(jpeg, denominator); });
+    std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", fit.ours * 1e3);
+    std::printf("plain decode at 1/%d:     %10.3f ms\n", denominator, fit.library * 1e3);
+    std::printf("fit_decode_over_libjpeg=%.3f (goal: at most 1.1)\n", fit.ours / fit.library);
+
+    // The preview window's form: the whole picture, no histogram.
+    const SideBySide full = TimeSideBySide(9, [&] {
+        if (gui)
+            delete jpeg_to_bitmap(jpeg.data(), jpeg.size(), nullptr, 0, kFullSize, kFullSize, false, 0, false);
+        else
+            jpeg_to_image(jpeg.data(), jpeg.size(), nullptr, 0, kFullSize, kFullSize, false, 0, false);
+    }, [&] { PlainDecode(jpeg, 1); });
+    std::printf("%s at full size:  %10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", full.ours * 1e3);
+    std::printf("plain decode at 1/1:     %10.3f ms\n", full.library * 1e3);
+    std::printf("full_decode_over_libjpeg=%.3f (goal: at most 1.15)\n", full.ours / full.library);
     if (!gui)
         std::printf("(no display: timed without the final wxBitmap; run under xvfb-run for it)\n");
 

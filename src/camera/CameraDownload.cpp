@@ -117,8 +117,15 @@ std::unique_ptr<CDisplayImageEvent> DownloadImage(CCamera& camera, EdsDirectoryI
 
     auto event = std::make_unique<CDisplayImageEvent>(WM_DISPLAY_IMAGE, 0);
     event->m_length = uint32_t(length);
-    event->m_bytes = new unsigned char[length];
-    std::memcpy(event->m_bytes, bytes, length);
+    // The stream wrote into our buffer (it never frees it): the event takes
+    // the buffer over uncopied.
+    if (bytes == buffer.get())
+        event->m_bytes = buffer.release();
+    else
+    {
+        event->m_bytes = new unsigned char[length];
+        std::memcpy(event->m_bytes, bytes, length);
+    }
     event->m_exif = exif;
     event->m_error = error;
     event->m_refusedPath = refusedPath;

@@ -1,6 +1,7 @@
 #include "image/Exif.h"
 
 #include "image/ExifText.h"
+#include "image/LocalTime.h"
 #include "image/TiffBytes.h"
 
 #include <wx/intl.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -23,6 +25,61 @@ constexpr uint32_t kMaxStringBytes = 1024;
 
 // Below this a TIFF block cannot hold a header and a one-entry IFD.
 constexpr uint64_t kMinTiffBlock = 16;
+
+// Numbers as text: printf's forms in the C locale, made in bytes.
+template <typename... Args>
+wxString FormatNumber(const char* format, Args... args)
+{
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, format, args...);
+    if (length < 0)
+        return wxString();
+    return wxString::FromAscii(text, std::min<size_t>(size_t(length), sizeof text - 1));
+}
+
+// "YYYY:MM:DD HH:MM:SS" exactly as cameras write it, read as the general
+// scanf pattern below reads it; false for every other shape.
+bool ReadCameraDateTime(const std::string& text, int& year, int& month, int& day, int& hour, int& minute,
+                        int& second)
+{
+    static const char kShape[] = "dddd:dd:dd dd:dd:dd";
+    if (text.size() < sizeof kShape - 1)
+        return false;
+    for (size_t i = 0; i < sizeof kShape - 1; ++i)
+    {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i])
+            return false;
+    }
+    const auto number = [&](size_t at, size_t digits) {
+        int value = 0;
+        for (size_t i = at; i < at + digits; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    year = number(0, 4);
+    month = number(5, 2);
+    day = number(8, 2);
+    hour = number(11, 2);
+    minute = number(14, 2);
+    second = number(17, 2);
+    return true;
+}
+
+// The model lower-cased as UTF-8 bytes: ASCII by itself, anything else by the
+// toolkit's own case rules.
+std::string LowerModel(const wxString& model)
+{
+    std::string lower;
+    lower.reserve(model.length());
+    for (const wchar_t* c = model.wc_str(); *c; ++c)
+    {
+        if (*c < 0 || *c >= 0x80)
+            return std::string(model.Lower().utf8_str());
+        lower += (*c >= L'A' && *c <= L'Z') ? char(*c - L'A' + 'a') : char(*c);
+    }
+    return lower;
+}
 
 }  // namespace
 
@@ -199,15 +256,15 @@ void Exif::ParseSubIFD(const unsigned char* data, unsigned long length, uint32_t
         {
             const double t = readIFDrational(data, size, e.type, e.count, e.value);
             if (t >= 0.3)
-                m_exposureTime = wxString::Format("%g", t);
+                m_exposureTime = FormatNumber("%g", t);
             else if (t > 0)
-                m_exposureTime = wxString::Format("1/%lld", static_cast<long long>(1 / t));
+                m_exposureTime = FormatNumber("1/%lld", static_cast<long long>(1 / t));
             else
                 m_exposureTime.clear();  // unknown: no made-up value
             break;
         }
         case 0x829D:
-            m_fNumber = wxString::Format("%.1f", readIFDrational(data, size, e.type, e.count, e.value));
+            m_fNumber = FormatNumber("%.1f", readIFDrational(data, size, e.type, e.count, e.value));
             break;
         case 0x8827:
             m_iso = e.value <= INT_MAX ? static_cast<int>(e.value) : 0;
@@ -236,7 +293,7 @@ void Exif::ParseSubIFD(const unsigned char* data, unsigned long length, uint32_t
 void Exif::CanonMakerNote(const unsigned char* data, uint32_t offset, unsigned long length)
 {
     const uint64_t size = length;
-    m_lowerModel = m_model.Lower();
+    m_lowerModel = LowerModel(m_model);
     const uint64_t count = readShort(data, offset, size);
     for (uint64_t i = 0; i < count; ++i)
     {
@@ -290,25 +347,19 @@ void Exif::ReadDateTime()
 {
     if (m_dateTime.empty())
         return;
-    wxString text = m_dateTime;
-    text.Replace(".", ":");
-    const wxCharBuffer ascii = text.ToAscii();
+    // Dots count as colons; anything outside ASCII as '_', which no field accepts.
+    std::string ascii;
+    ascii.reserve(m_dateTime.length());
+    for (const wchar_t* c = m_dateTime.wc_str(); *c; ++c)
+        ascii += *c == L'.' ? ':' : *c >= 0 && *c < 0x80 ? char(*c) : '_';
     int year, month, day, hour, minute, second;
-    if (std::sscanf(ascii.data(), "%4d:%2d:%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute,
-                    &second) != 6)
+    if (!ReadCameraDateTime(ascii, year, month, day, hour, minute, second) &&
+        std::sscanf(ascii.c_str(), "%4d:%2d:%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6)
         return;
     if (year < 1970 || year > 2037 || month < 1 || month > 12 || day < 1 || day > 31)
         return;
-    struct tm when = {};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    when.tm_isdst = -1;
-    const time_t taken = mktime(&when);
-    if (taken != static_cast<time_t>(-1))
+    time_t taken = 0;
+    if (LocalTimeToEpoch(year, month, day, hour, minute, second, taken))
         m_time = taken;
 }
 

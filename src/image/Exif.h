@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 class Exif
 {
@@ -57,8 +58,9 @@ public:
     uint32_t m_tiffLength;
 
 private:
-    // Lower-cased model while a maker note is read (tag handlers test it often).
-    wxString m_lowerModel;
+    // Lower-cased model (UTF-8) while a maker note is read: the tag handlers
+    // test it often, in bytes.
+    std::string m_lowerModel;
 
     void Clear();
     void ParseJPEG(const unsigned char* data, unsigned long length);

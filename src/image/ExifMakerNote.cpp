@@ -3,19 +3,31 @@
 
 #include "image/Exif.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
-bool Contains(const wxString& lowerModel, const char* text)
+bool Contains(const std::string& lowerModel, const char* text)
 {
-    return lowerModel.Find(text) != wxNOT_FOUND;
+    return lowerModel.find(text) != std::string::npos;
 }
 
 // The text occurs, and not at the very start (a maker's name comes first).
-bool ContainsAfterStart(const wxString& lowerModel, const char* text)
+bool ContainsAfterStart(const std::string& lowerModel, const char* text)
 {
-    return lowerModel.Find(text) > 0;
+    const size_t at = lowerModel.find(text);
+    return at != std::string::npos && at > 0;
+}
+
+// Numbers as text in the C locale, made in bytes.
+wxString SerialText(const char* format, uint32_t first, uint32_t second = 0)
+{
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, format, first, second);
+    return length > 0 ? wxString::FromAscii(text, std::min<size_t>(size_t(length), sizeof text - 1)) : wxString();
 }
 
 // The 9-point bodies keep their in-focus points in two camera-info bytes,
@@ -54,19 +66,20 @@ void Exif::CanonMakerNoteTag(int tag, uint32_t value)
 {
     if (tag != 0x0C)
         return;
-    if (m_model.IsSameAs("Canon EOS D30", false))
-        m_serialNumber = wxString::Format("%04x%05u", value >> 16, value & 0xFFFF);
-    else if (m_model.IsSameAs("Canon EOS-1D", false) || m_model.IsSameAs("Canon EOS-1Ds", false))
-        m_serialNumber = wxString::Format("%06u", value);
+    const std::string& model = m_lowerModel;
+    if (model == "canon eos d30")
+        m_serialNumber = SerialText("%04x%05u", value >> 16, value & 0xFFFF);
+    else if (model == "canon eos-1d" || model == "canon eos-1ds")
+        m_serialNumber = SerialText("%06u", value);
     else
-        m_serialNumber = wxString::Format("%010u", value);
+        m_serialNumber = SerialText("%010u", value);
 }
 
 // Only the first min(count, 64) values are present; every index read here
 // is below that and checked against count.
 void Exif::CanonMakerNoteTag(int tag, const unsigned short* values, uint32_t count)
 {
-    const wxString& model = m_lowerModel;
+    const std::string& model = m_lowerModel;
     if (tag == 0x12)
     {
         const bool nineWithElement26 =
@@ -97,7 +110,7 @@ void Exif::CanonMakerNoteTag(int tag, const unsigned char* bytes, uint32_t count
 {
     if (tag != 0x0D)
         return;
-    const wxString& model = m_lowerModel;
+    const std::string& model = m_lowerModel;
     const bool is450D = Contains(model, "eos 450d") || Contains(model, "eos kiss digital x2") ||
                         Contains(model, "eos digital rebel xsi");
     const bool is500D = Contains(model, "eos 500d") || Contains(model, " x3") || Contains(model, " t1i");

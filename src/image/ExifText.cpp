@@ -53,6 +53,13 @@ size_t Utf8Sequence(const unsigned char* bytes, size_t length, uint32_t& codePoi
 
 wxString DecodeExifText(const unsigned char* bytes, size_t length)
 {
+    // Camera texts are nearly always plain ASCII: one copy, no decoding.
+    size_t ascii = 0;
+    while (ascii < length && bytes[ascii] < 0x80)
+        ++ascii;
+    if (ascii == length)
+        return wxString::FromAscii(reinterpret_cast<const char*>(bytes), length);
+
     std::wstring text;  // 32-bit wchar_t here: one element per character
     text.reserve(length);
     size_t i = 0;

@@ -9,6 +9,10 @@
 #include <wx/bitmap.h>
 #include <wx/intl.h>
 
+#ifdef __WXGTK3__
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#endif
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -176,6 +180,31 @@ wxBitmap* ToBitmap(const wxImage& image)
     return new wxBitmap(image);
 }
 
+#ifdef __WXGTK3__
+void FreePixels(guchar* pixels, gpointer)
+{
+    std::free(pixels);
+}
+#endif
+
+// On GTK the bitmap takes the decoded buffer over as its pixel store: a
+// 21-megapixel picture is not copied once more.
+wxBitmap* ToBitmap(RgbPicture picture)
+{
+    if (!picture.IsOk())
+        return nullptr;
+#ifdef __WXGTK3__
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(picture.Pixels(), GDK_COLORSPACE_RGB, FALSE, 8, picture.Width(),
+                                                 picture.Height(), picture.Width() * 3, FreePixels, nullptr);
+    if (pixbuf)
+    {
+        picture.Release();
+        return new wxBitmap(pixbuf);
+    }
+#endif
+    return ToBitmap(ToImage(std::move(picture)));
+}
+
 struct FreeDeleter
 {
     void operator()(unsigned char* p) const { std::free(p); }
@@ -237,14 +266,15 @@ wxImage jpeg_to_image(const unsigned char* data, unsigned long length, Histogram
 wxBitmap* jpeg_to_bitmap_impl(const void* data, unsigned long length, Histogram* histogram, int rotation,
                               int maxWidth, int maxHeight, bool grey, int sharpen, bool mirror)
 {
-    return ToBitmap(jpeg_to_image_impl(data, length, histogram, rotation, maxWidth, maxHeight, grey, sharpen,
-                                       mirror));
+    return ToBitmap(DecodeJpegPicture(data, length, histogram, rotation, maxWidth, maxHeight, grey, sharpen,
+                                      mirror));
 }
 
 wxBitmap* jpeg_to_bitmap(const unsigned char* data, unsigned long length, Histogram* histogram, int rotation,
                          int maxWidth, int maxHeight, bool grey, int sharpen, bool mirror)
 {
-    return ToBitmap(jpeg_to_image(data, length, histogram, rotation, maxWidth, maxHeight, grey, sharpen, mirror));
+    return ToBitmap(DecodeJpegOrTiffStrip(data, length, histogram, rotation, maxWidth, maxHeight, grey, sharpen,
+                                          mirror));
 }
 
 wxImage GetImageFromJpeg(const wxString& path, int maxWidth, int maxHeight, int rotation, bool grey, int sharpen)

@@ -388,7 +388,10 @@ public:
 private:
     // The live-view and preview windows, made hidden once the frame exists.
     void CreateHiddenWindows();
+    void CheckHelpBook();
     void OpenHelpBook();
+    void OnFirstIdleOpenHelpBook(wxIdleEvent& event);
+    bool m_helpBookToOpen = false;  // looked openable, not yet read by the viewer
     // Closes the live-view window while it shows live view, before the
     // camera object goes.
     void CloseLiveView();

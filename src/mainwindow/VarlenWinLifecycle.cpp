@@ -7,6 +7,7 @@
 #include "camera/CameraEvents.h"
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
+#include "mainwindow/HelpBookCheck.h"
 #include "sdk/CameraSdk.h"
 #include "timelapse/TimeLapseDlg.h"
 
@@ -241,7 +242,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     if (m_savedWindowRect.x != -1 && m_savedWindowRect.y != -1)
         SetSize(m_savedWindowRect.x, m_savedWindowRect.y, m_savedWindowRect.width, m_savedWindowRect.height);
 
-    OpenHelpBook();
+    CheckHelpBook();
 
     if (wxCheckBox* autoBracket = dynamic_cast<wxCheckBox*>(FindWindow(ID_AUTO_BRACKET_CHECKBOX)))
         autoBracket->SetValue(m_autoBracket);
@@ -259,8 +260,20 @@ wxString VarlenWin::HelpBookPath()
     return wxStandardPaths::Get().GetExecutablePath() + _(".htb");
 }
 
+void VarlenWin::CheckHelpBook()
+{
+    // The warning comes before the window shows; the viewer reads the book
+    // once the window is up and connected (OnStartupEvent).
+    m_helpBookToOpen = HelpBookLooksOpenable(HelpBookPath());
+    if (!m_helpBookToOpen)
+        wxMessageBox(_("Warning: help file not found"), kProductTitle, wxOK | wxICON_WARNING);
+}
+
 void VarlenWin::OpenHelpBook()
 {
+    if (!m_helpBookToOpen)
+        return;
+    m_helpBookToOpen = false;
     bool opened;
     {
         // A corrupt book would also log an error box of its own.
@@ -303,6 +316,15 @@ VarlenWin::~VarlenWin()
 void VarlenWin::OnStartupEvent(wxCommandEvent&)
 {
     Connect();
+    // The window is up and drawn by the first idle moment after this.
+    Bind(wxEVT_IDLE, &VarlenWin::OnFirstIdleOpenHelpBook, this);
+}
+
+void VarlenWin::OnFirstIdleOpenHelpBook(wxIdleEvent& event)
+{
+    Unbind(wxEVT_IDLE, &VarlenWin::OnFirstIdleOpenHelpBook, this);
+    OpenHelpBook();
+    event.Skip();
 }
 
 void VarlenWin::Connect()

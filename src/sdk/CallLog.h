@@ -21,13 +21,23 @@ struct LoggedCall {
     std::string Text() const;     // one line, for failure messages
 };
 
-// Keeps the latest calls only, so that a long run of the program (live view
-// polls many times a second) does not grow without end.
+// Off until turned on: the program's own run keeps no calls (a shot makes
+// about 200). On, it keeps the latest calls only, so that a long test run
+// (live view polls many times a second) does not grow without end.
 class CallLog {
 public:
     static constexpr size_t kKept = 100000;
+    void Keep(bool on)
+    {
+        m_on = on;
+        if (!on)
+            m_calls.clear();
+    }
+    bool Kept() const { return m_on; }
     void Add(LoggedCall call)
     {
+        if (!m_on)
+            return;
         if (m_calls.size() >= 2 * kKept)
             m_calls.erase(m_calls.begin(), m_calls.begin() + long(kKept));
         m_calls.push_back(std::move(call));
@@ -36,6 +46,7 @@ public:
     void Clear() { m_calls.clear(); }
 
 private:
+    bool m_on = false;
     std::vector<LoggedCall> m_calls;
 };
 

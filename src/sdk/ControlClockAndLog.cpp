@@ -52,6 +52,13 @@ int64_t ClockNowMs()
     return state.clock.NowMs();
 }
 
+void KeepCallLog(bool keep)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.log.Keep(keep);
+}
+
 std::vector<LoggedCall> Calls()
 {
     SdkState& state = State();

@@ -161,6 +161,9 @@ void UseRealClock();
 int64_t ClockNowMs();
 
 // ---- Call log ----
+// Off at the start, so the program's own run keeps no log; the tests' mains
+// turn it on. Reset leaves it as it is.
+void KeepCallLog(bool keep);
 std::vector<LoggedCall> Calls();
 // Calls of that name whose numeric arguments begin with `argsPrefix`.
 std::vector<LoggedCall> CallsTo(const std::string& call, const std::vector<int64_t>& argsPrefix = {});

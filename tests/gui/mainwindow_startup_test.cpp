@@ -91,6 +91,18 @@ TEST_F(MainWindowTest, CorruptHelpBookWarnsWithoutAnErrorBoxOfItsOwn)
     EXPECT_EQ(m_boxes.Dialogs()[0].message, "Warning: help file not found");
 }
 
+TEST_F(MainWindowTest, HelpViewerReadsTheBookOnceTheWindowIsUp)
+{
+    Open(false);
+    // Not while the window is made: reading it loads the MIME database.
+    EXPECT_EQ(m_window->m_helpController.GetHelpData()->GetBookRecArray().size(), 0u);
+    EXPECT_TRUE(WaitUntil([&] { return m_window->m_helpController.GetHelpData()->GetBookRecArray().size() == 1; }));
+    EXPECT_EQ(m_window->GetTitle(), "Varlen for Mac - Not connected");
+    PumpEvents();
+    EXPECT_EQ(m_window->m_helpController.GetHelpData()->GetBookRecArray().size(), 1u);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
 TEST_F(MainWindowTest, HelpBookLiesBesideTheProgram)
 {
     EXPECT_EQ(VarlenWin::HelpBookPath(), wxStandardPaths::Get().GetExecutablePath() + ".htb");

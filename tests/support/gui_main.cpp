@@ -10,6 +10,7 @@
 #include <wx/fs_arc.h>
 #include <wx/log.h>
 
+#include "sdk/SimulatedCamera.h"
 #include "support/TempDir.h"
 #include "support/ToolkitMessages.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
     FailOnToolkitWarnings();
+    // Tests assert on what the program sent the camera.
+    sdksim::KeepCallLog(true);
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))

@@ -7,6 +7,7 @@
 #include <wx/thread.h>
 
 #include "sdk/Pictures.h"
+#include "sdk/SimulatedCamera.h"
 
 #include <cstdlib>
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     // them at an eighth of the size, which keeps shots quick.
     sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
+    // Tests assert on what the program sent the camera.
+    sdksim::KeepCallLog(true);
     const int result = RUN_ALL_TESTS();
     SettleFinishedThreads();
     return result;

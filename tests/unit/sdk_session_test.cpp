@@ -130,3 +130,29 @@ TEST_F(SdkSession, LeakedReferencesAreReportedAtTerminate)
 }
 
 }  // namespace
+
+TEST_F(SdkSession, CallLogKeepsCallsOnlyWhileTurnedOn)
+{
+    // Whatever happens below, the other tests find the log on again.
+    struct TurnedOnAgain
+    {
+        ~TurnedOnAgain() { sdksim::KeepCallLog(true); }
+    } turnedOnAgain;
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    ASSERT_EQ(sdksim::CountCalls("EdsInitializeSDK"), 1u);
+
+    // As in the program's own run: nothing kept, and what was kept is gone.
+    sdksim::KeepCallLog(false);
+    EXPECT_TRUE(sdksim::Calls().empty());
+    EXPECT_EQ(EdsRelease(FirstCamera()), kEdsErr_OK);
+    EXPECT_TRUE(sdksim::Calls().empty());
+
+    // A reset leaves the log as it was turned.
+    sdksim::KeepCallLog(true);
+    sdksim::Reset();
+    ASSERT_EQ(EdsInitializeSDK(), kEdsErr_OK);
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    EXPECT_EQ(EdsRelease(FirstCamera()), kEdsErr_OK);
+    EXPECT_EQ(sdksim::CountCalls("EdsInitializeSDK"), 1u);
+    EXPECT_EQ(sdksim::CountCalls("EdsGetCameraList"), 1u);
+}
