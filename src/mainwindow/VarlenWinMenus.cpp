@@ -91,6 +91,9 @@ void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
 
 void VarlenWin::OnHelpContentsMenuitemClick(wxCommandEvent&)
 {
+    // The viewer may not have read the book yet when the command comes
+    // before the first idle moment after start-up.
+    OpenHelpBook();
     m_helpController.DisplayContents();
 }
 
