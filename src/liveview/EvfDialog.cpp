@@ -125,6 +125,9 @@ bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
+    // The window keeps its stored size, but never cuts off its own controls:
+    // GTK's buttons are wider than the row was first laid out for.
+    SetMinClientSize(GetSizer()->CalcMin());
     CentreOnScreen();
     return true;
 }

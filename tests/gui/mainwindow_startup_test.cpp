@@ -6,6 +6,8 @@
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
 
+#include <wx/sizer.h>
+
 TEST_F(MainWindowTest, StartsNotConnectedWithoutCameraAndShowsNoBox)
 {
     Open();
@@ -235,14 +237,29 @@ TEST_F(MainWindowTest, StoredSettingsAreInForceBeforeTheHiddenWindowsAndTheConne
     {
         wxFFileOutputStream file(wxGetHomeDir() + "/.Varlen for Mac");
         const std::string text =
-            "AutoSyncCameraClock=1\nEvfDlgXpos=50\nEvfDlgYpos=60\nEvfDlgWidth=500\nEvfDlgHeight=400\n";
+            "AutoSyncCameraClock=1\nEvfDlgXpos=50\nEvfDlgYpos=60\nEvfDlgWidth=900\nEvfDlgHeight=700\n";
         file.Write(text.data(), text.size());
     }
     sdksim::AttachCamera(kFiveDMarkII);
     Open();
-    EXPECT_EQ(m_window->m_evfDlg->GetSize(), wxSize(500, 400));
+    EXPECT_EQ(m_window->m_evfDlg->GetSize(), wxSize(900, 700));
     ASSERT_NE(m_window->m_cameraObject, nullptr);
     EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 1u);
+    CloseWindow();
+}
+
+TEST_F(MainWindowTest, AStoredLiveViewSizeNeverCutsOffTheWindowsControls)
+{
+    {
+        wxFFileOutputStream file(wxGetHomeDir() + "/.Varlen for Mac");
+        const std::string text = "EvfDlgWidth=300\nEvfDlgHeight=200\n";
+        file.Write(text.data(), text.size());
+    }
+    Open();
+    const wxSize needed = m_window->m_evfDlg->GetSizer()->CalcMin();
+    const wxSize client = m_window->m_evfDlg->GetClientSize();
+    EXPECT_GE(client.x, needed.x);
+    EXPECT_GE(client.y, needed.y);
     CloseWindow();
 }
 
