@@ -7,6 +7,7 @@
 #include "camera/CameraEvents.h"
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
+#include "photobooth/FullScreenDlg.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/checkbox.h>
@@ -267,6 +268,9 @@ void VarlenWin::OpenHelpBook()
 
 VarlenWin::~VarlenWin()
 {
+    // A page still composing reads nothing of the window but reports back
+    // to it.
+    WaitForPageCompositions();
     {
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         SavePreferences(*config);
@@ -397,8 +401,8 @@ void VarlenWin::CameraShutdown(int reason)
     m_cameraObject = nullptr;
     SetTitleAndStatus(_("Not connected"));
 
-    // The photobooth screen's "camera not connected" picture comes with the
-    // full-screen window.
+    if (m_fullScreenDlg && m_fullScreenDlg->PhotoboothMode())
+        m_fullScreenDlg->PhotoboothImage(m_photobooth.imageDir + "//camera_not_connected.jpg", false);
 
     EnableDisable();
 }
@@ -416,6 +420,7 @@ void VarlenWin::OnExitClick(wxCommandEvent&)
 
 int VarlenWin::ReportError(const wxString& text, int style, int)
 {
+    ++m_reportedBoxes;
     return wxMessageBox(text, kProductTitle, style, m_messageParent);
 }
 

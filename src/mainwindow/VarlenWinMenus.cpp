@@ -91,14 +91,6 @@ void VarlenWin::OnPreferencesClick(wxCommandEvent&)
 {
 }
 
-void VarlenWin::OnMenuFullScreenClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuFullScreenUpdate(wxUpdateUIEvent&)
-{
-}
-
 void VarlenWin::OnMenuSharpeningSettingsClick(wxCommandEvent&)
 {
 }
