@@ -1,5 +1,6 @@
 #include "sdk/BodyBehaviour.h"
 
+#include "sdk/LiveViewBody.h"
 #include "sdk/PropertyRules.h"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ bool InBulbMode(const Body& body)
     uint32_t tv = 0, mode = 0;
     return (body.GetUInt32(kEdsPropID_Tv, 0, tv) && tv == kTvBulb) ||
            (body.GetUInt32(kEdsPropID_AEMode, 0, mode) && mode == kAeModeBulb);
-}
-
-bool LiveViewToComputer(const Body& body)
-{
-    uint32_t output = 0;
-    return body.GetUInt32(kEdsPropID_Evf_OutputDevice, 0, output) && (output & kEdsEvfOutputDevice_PC);
 }
 
 void QueueObjectEvent(SdkState& state, const BodyPtr& body, EdsObjectEvent kind, const ShotFile& file)
@@ -212,8 +207,7 @@ EdsError RunCommand(SdkState& state, const BodyPtr& body, EdsCameraCommand comma
     case kEdsCameraCommand_DoEvfAf:
         if (!body->Profile().liveView)
             return kEdsErr_CommandUnavailable;
-        body->evfAfRunning = parameter != 0;
-        return kEdsErr_OK;
+        return RunEvfAutofocus(state, *body, parameter);
     case kEdsCameraCommand_DriveLensEvf:
         if (!body->Profile().liveView)
             return kEdsErr_CommandUnavailable;

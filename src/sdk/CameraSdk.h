@@ -66,6 +66,7 @@ EDS_CONSTANTS {
     kEdsErr_SessionAlreadyOpen = 0x00A1,
     kEdsErr_CaptureFull = 0x002A,     /* card full, as a capture-error code */
     kEdsErr_CaptureNoCard = 0x0087,   /* no card, as a capture-error code */
+    kEdsErr_ObjectNotReady = 0xA102,  /* no live-view frame: output to the computer is off */
     kEdsErr_DeviceBusy = 0xAD19       /* camera busy: try again */
 };
 

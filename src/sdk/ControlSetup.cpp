@@ -36,6 +36,7 @@ void Reset()
     state.faults.Clear();
     state.clock.UseReal();
     state.pictureMaker = nullptr;
+    state.frameMaker = nullptr;
     state.shotDelayMs = 250;
     state.downloadsHeld = false;
     state.downloadLatch.notify_all();

@@ -46,6 +46,13 @@ void SetPictureMaker(PictureMaker maker)
     state.pictureMaker = std::move(maker);
 }
 
+void SetFrameMaker(FrameMaker maker)
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    state.frameMaker = std::move(maker);
+}
+
 void SetShotDelay(int64_t milliseconds)
 {
     SdkState& state = State();

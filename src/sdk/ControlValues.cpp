@@ -5,6 +5,7 @@
 #include "sdk/PropertyRules.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sdksim {
 
@@ -126,6 +127,14 @@ BodyStatus Status(const std::string& camera)
     status.evfAfRunning = body->evfAfRunning;
     status.lensFocusPosition = body->lensFocusPosition;
     status.fileCounter = body->fileCounter;
+    body->GetUInt32(kEdsPropID_Evf_OutputDevice, 0, status.evfOutputDevice);
+    body->GetUInt32(kEdsPropID_Evf_Zoom, 0, status.evfZoom);
+    if (const PropertyValue* position = body->Find(kEdsPropID_Evf_ZoomPosition, 0))
+        if (position->bytes.size() == sizeof status.evfZoomPosition)
+            std::memcpy(&status.evfZoomPosition, position->bytes.data(), sizeof status.evfZoomPosition);
+    uint32_t dof = 0;
+    status.depthOfFieldPreview = body->GetUInt32(kEdsPropID_Evf_DepthOfFieldPreview, 0, dof) && dof != 0;
+    status.framesServed = body->framesServed;
     return status;
 }
 

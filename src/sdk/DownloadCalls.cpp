@@ -47,6 +47,12 @@ EdsError EdsDownload(EdsDirectoryItemRef item, EdsUInt64 size, EdsStreamRef stre
             return kEdsErr_ParameterInvalid;
         std::shared_ptr<const PictureFile> picture = file.picture;
         BodyPtr body = file.body;
+        // The body serves no live-view frame while a file leaves it.
+        struct Running {
+            Body& body;
+            explicit Running(Body& b) : body(b) { ++body.downloadsRunning; }
+            ~Running() { --body.downloadsRunning; }
+        } running(*body);
 
         // Copied in steps, reporting progress between them with the lock let go:
         // the receiver calls back into the SDK from its progress callback.

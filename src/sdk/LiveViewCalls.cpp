@@ -1,6 +1,9 @@
-// Live-view image references. Frames themselves are not simulated yet: a
-// frame download answers kEdsErr_Unimplemented.
+// Live-view image references and frames: each download makes a frame of the
+// body's scene as its zoom, zoom position, depth-of-field preview and lens
+// stand now, and the reference carries those values with the frame.
 #include "sdk/CallScope.h"
+#include "sdk/LiveViewBody.h"
+#include "sdk/Streams.h"
 
 using namespace sdksim;
 
@@ -21,10 +24,41 @@ EdsError EdsCreateEvfImageRef(EdsStreamRef stream, EdsEvfImageRef* image)
 EdsError EdsDownloadEvfImage(EdsCameraRef camera, EdsEvfImageRef image)
 {
     return RunCameraCall("EdsDownloadEvfImage", camera, {}, Session::Needed,
-                         [&](CallScope& call, const BodyPtr&) -> EdsError {
+                         [&](CallScope& call, const BodyPtr& body) -> EdsError {
         EdsError error;
         if (!call.state.objects.Find(image, ObjectKind::EvfImage, error))
             return error;
-        return kEdsErr_Unimplemented;
+        if (!body->Profile().liveView || !LiveViewToComputer(*body))
+            return kEdsErr_ObjectNotReady;
+        UpdateLiveViewFocus(call.state, *body);
+        if (LiveViewBusy(call.state, *body))
+            return kEdsErr_DeviceBusy;
+        const EvfFrameInfo info = NextFrameInfo(*body);
+        const FrameMaker maker = call.state.frameMaker;
+
+        // The frame is made with the lock let go: other threads keep talking
+        // to the stand-in meanwhile.
+        call.lock.unlock();
+        EvfFrame frame = MakeEvfFrame(info);
+        if (maker)
+            frame.jpeg = maker(info, frame.jpeg);
+        call.lock.lock();
+
+        __EdsObject* target = call.state.objects.Find(image, ObjectKind::EvfImage, error);
+        if (!target)
+            return error;
+        __EdsObject* stream = call.state.objects.Find(target->stream, ObjectKind::Stream, error);
+        if (!stream)
+            return error;
+        if (stream->outsideBytes && frame.jpeg.size() > stream->outsideCapacity)
+            return kEdsErr_BufferSizeInvalid;
+        ReplaceStreamContent(*stream, frame.jpeg);
+        target->evfZoom = info.zoom;
+        target->evfZoomPosition = info.zoomPosition;
+        target->evfHistogram = std::move(frame.histogram);
+        body->framesServed = std::max(body->framesServed, info.frameNumber);
+        call.AddArg(int64_t(info.frameNumber));
+        call.AddArg(int64_t(frame.jpeg.size()));
+        return kEdsErr_OK;
     });
 }

@@ -45,12 +45,13 @@ EdsError EdsGetPropertyData(EdsBaseRef ref, EdsPropertyID id, EdsInt32 parameter
 
 EdsError EdsSetPropertyData(EdsBaseRef ref, EdsPropertyID id, EdsInt32 parameter, EdsUInt32 size, const void* data)
 {
-    // The log shows the first word written too, for tests asserting the value sent.
+    // The log shows the first word written too, for tests asserting the value
+    // sent; both words of a two-word value (a zoom position).
     std::vector<int64_t> args = {id, parameter, size};
-    if (data && size >= 4) {
-        uint32_t first;
-        std::memcpy(&first, data, 4);
-        args.push_back(first);
+    for (EdsUInt32 offset = 0; data && offset + 4 <= size && offset < (size == 8 ? 8u : 4u); offset += 4) {
+        uint32_t word;
+        std::memcpy(&word, static_cast<const uint8_t*>(data) + offset, 4);
+        args.push_back(word);
     }
     return RunCall("EdsSetPropertyData", ref, std::move(args), [&](CallScope& call) -> EdsError {
         if (!data)

@@ -1,5 +1,6 @@
 #include "sdk/PropertyRules.h"
 
+#include "sdk/LiveViewFrames.h"
 #include "sdk/PropertyTable.h"
 
 #include <algorithm>
@@ -184,6 +185,15 @@ EdsError WriteProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt
     std::vector<uint8_t> replacement;
     if (call.state.faults.TakeReplacement(id, replacement))
         bytes = std::move(replacement);
+    if (id == kEdsPropID_Evf_ZoomPosition && bytes.size() == sizeof(EdsPoint)) {
+        // The body keeps the magnified fifth inside its picture.
+        EdsPoint position;
+        std::memcpy(&position, bytes.data(), sizeof position);
+        int width = 0, height = 0;
+        ZoomSpace(*body, width, height);
+        position = ClampZoomPosition(width, height, position);
+        std::memcpy(bytes.data(), &position, sizeof position);
+    }
     ChangeOnBody(call.state, body, id, parameter, std::move(bytes));
     return kEdsErr_OK;
 }

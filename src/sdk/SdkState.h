@@ -6,6 +6,7 @@
 #include "sdk/CallLog.h"
 #include "sdk/EventDispatcher.h"
 #include "sdk/Faults.h"
+#include "sdk/LiveViewFrames.h"
 #include "sdk/Objects.h"
 #include "sdk/Pictures.h"
 #include "sdk/SimClock.h"
@@ -31,6 +32,7 @@ struct SdkState {
     SimClock clock;
     std::vector<LiveObject> leaksAtTerminate;
     PictureMaker pictureMaker;         // null: placeholder bytes
+    FrameMaker frameMaker;             // null: live-view frames as the body makes them
     int64_t shotDelayMs = 250;         // from the release to the files
 
     // Downloads stop half-way while held, until the test lets them go.

@@ -82,7 +82,12 @@ public:
 
     // Live view.
     bool evfAfRunning = false;
+    bool evfAfQuick = true;             // the running autofocus is in quick mode
+    int64_t evfAfStartMs = 0;
+    int evfAfStartLens = 0;             // lens position when the autofocus began
     int lensFocusPosition = 0;          // steps from the start, nearer is negative
+    uint64_t framesServed = 0;
+    int downloadsRunning = 0;           // file downloads under way: no frames meanwhile
 
 private:
     BodyProfile m_profile;

@@ -20,6 +20,7 @@
 #include "sdk/CameraSdk.h"
 #include "sdk/EventDispatcher.h"
 #include "sdk/Faults.h"
+#include "sdk/LiveViewFrames.h"
 #include "sdk/Objects.h"
 #include "sdk/Pictures.h"
 
@@ -79,6 +80,12 @@ struct BodyStatus {
     bool evfAfRunning = false;
     int lensFocusPosition = 0;
     int fileCounter = 0;              // number of the last file written
+    // Live view.
+    uint32_t evfOutputDevice = 0;     // bits kEdsEvfOutputDevice_TFT, kEdsEvfOutputDevice_PC
+    uint32_t evfZoom = 1;
+    EdsPoint evfZoomPosition = {0, 0};
+    bool depthOfFieldPreview = false;
+    uint64_t framesServed = 0;
 };
 BodyStatus Status(const std::string& camera);
 
@@ -102,6 +109,11 @@ int DownloadsWaiting();
 void SetTransferBeforeShotReturns(bool on);
 // A body switched off by ShutDown comes back (a new session is needed).
 bool SwitchOn(const std::string& camera);
+
+// ---- Live view ----
+// Replaces the bytes of every live-view frame served (null: the body's own
+// frames), for truncated, empty or non-JPEG frames.
+void SetFrameMaker(FrameMaker maker);
 
 // ---- Faults ----
 // `call` (e.g. "EdsSendCommand") answers `code` the next `times` calls
