@@ -27,14 +27,16 @@ CentredPicture CentrePicture(wxSize client, wxSize picture)
 
 std::vector<wxRect> ScreenImageAroundInset(wxSize client, wxSize image, wxSize inset)
 {
+    // Parts beyond a small image are left out: there is nothing to copy.
+    const wxRect picture(wxPoint(0, 0), image);
     std::vector<wxRect> parts;
     if (inset.x < client.x)
     {
         const int side = (client.x - inset.x) / 2;
-        AddIfNotEmpty(parts, wxRect(0, 0, side, inset.y));
-        AddIfNotEmpty(parts, wxRect(inset.x + side, 0, side, inset.y));
+        AddIfNotEmpty(parts, wxRect(0, 0, side, inset.y).Intersect(picture));
+        AddIfNotEmpty(parts, wxRect(inset.x + side, 0, side, inset.y).Intersect(picture));
     }
-    AddIfNotEmpty(parts, wxRect(0, inset.y, image.x, image.y - inset.y));
+    AddIfNotEmpty(parts, wxRect(0, inset.y, image.x, image.y - inset.y).Intersect(picture));
     return parts;
 }
 

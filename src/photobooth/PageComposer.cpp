@@ -1,5 +1,6 @@
 #include "photobooth/PageComposer.h"
 
+#include "camera/CameraDownload.h"
 #include "camera/DownloadFolder.h"
 #include "image/JpegDecoder.h"
 #include "photobooth/PageGeometry.h"
@@ -170,16 +171,9 @@ bool WriteJpegFile(const wxImage& image, const wxString& path)
     if (length == 0 || encoded.CopyTo(bytes.data(), length) != length)
         return false;
 
-    FILE* file = std::fopen(path.fn_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, length, file) == length;
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (written && flushed && closed)
-        return true;
-    std::remove(path.fn_str());
-    return false;
+    // A new file only: a name is never reused, and a failed write leaves
+    // nothing behind.
+    return WriteNewFile(path, reinterpret_cast<const unsigned char*>(bytes.data()), length);
 }
 
 wxSize JpegFileSize(const wxString& path)

@@ -56,8 +56,8 @@ wxImage ComposePage(const PageJob& job);
 // Composes and, when asked to, saves the JPEG copy (folder created).
 PageOutcome ComposeAndSave(const PageJob& job);
 
-// Encodes in memory and writes the bytes, checking the write and the close;
-// a partial file is removed. False on any failure.
+// Encodes in memory (the toolkit's own save reports success on a full disk)
+// and writes a new file, checked; nothing is left on failure.
 bool WriteJpegFile(const wxImage& image, const wxString& path);
 
 // A file's pixel size from its JPEG header alone; empty when unreadable.
