@@ -11,10 +11,13 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 const PaperSize kA4{210, 297};
+// Far beyond any paper a locale names: a larger value is not a paper size.
+const uint32_t kLargestPaperMm = 5000;
 
 // Names of /etc/papersize (libpaper) and their papers.
 struct NamedPaper
@@ -80,11 +83,12 @@ PaperSize PaperFromLocale()
     locale_t user = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(0));
     if (user == static_cast<locale_t>(0))
         return PaperSize();
-    // glibc hands the millimetres back as an integer in the pointer.
-    const auto width = reinterpret_cast<intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, user));
-    const auto height = reinterpret_cast<intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, user));
+    // glibc hands the millimetres back as a 32-bit word in the pointer; the
+    // pointer's upper half is not cleared.
+    const auto width = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, user)));
+    const auto height = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, user)));
     freelocale(user);
-    if (width <= 0 || height <= 0)
+    if (width == 0 || height == 0 || width > kLargestPaperMm || height > kLargestPaperMm)
         return PaperSize();
     return PaperSize{double(width), double(height)};
 }

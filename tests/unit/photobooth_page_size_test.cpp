@@ -87,3 +87,17 @@ TEST(PhotoboothPageSize, LocalePaperComesFromTheEnvironment)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhotoboothPageSize, TheDefaultPageIsAPaperSize)
+{
+    // Whatever this machine names: portrait, between A5 and A3 at 300 dpi.
+    const PageSize page = DefaultPageSize();
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_LT(page.width, page.height);
+    EXPECT_GE(page.width, 1700);
+    EXPECT_LE(page.height, 5000);
+}
+
+}  // namespace
