@@ -45,7 +45,9 @@ void AddCaptionBox(wxWindow* parent, wxSizer* top, const CaptionIds& ids, CCapti
     c.enable->SetValue(false);
     box->Add(c.enable, 0, wxALIGN_LEFT | wxALL, 5);
 
-    c.text = new wxTextCtrl(parent, ids.text, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    // Room for a few lines: a multi-line field laid out smaller than its
+    // scroll bar makes GTK complain.
+    c.text = new wxTextCtrl(parent, ids.text, wxString(), wxDefaultPosition, wxSize(300, 80), wxTE_MULTILINE);
     box->Add(c.text, 0, wxGROW | wxALL, 5);
 
     auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
