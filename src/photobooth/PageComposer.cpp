@@ -3,6 +3,7 @@
 #include "camera/CameraDownload.h"
 #include "camera/DownloadFolder.h"
 #include "image/JpegDecoder.h"
+#include "image/JpegPixels.h"
 #include "photobooth/PageGeometry.h"
 
 #include <wx/ffile.h>
@@ -13,8 +14,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <future>
 
 namespace {
+
+// Threads sharpening one shot; four shots decode side by side as well.
+const int kSharpenStrips = 4;
 
 struct Artwork
 {
@@ -89,6 +95,65 @@ void BlendCaption(wxImage& page, const wxImage& mask, wxPoint origin, const wxCo
     }
 }
 
+// Sharpens in horizontal strips side by side, each with a row of its
+// neighbours around it, so the result is the whole picture's sharpening.
+void SharpenInStrips(wxImage& image, int amount)
+{
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    const int strips = std::max(1, std::min(kSharpenStrips, height / 64));
+    const size_t stride = static_cast<size_t>(width) * 3;
+    unsigned char* pixels = image.GetData();
+    std::vector<std::future<void>> running;
+    std::vector<std::vector<unsigned char>> results(strips);
+    for (int k = 0; k < strips; ++k)
+    {
+        running.push_back(std::async(std::launch::async, [&, k] {
+            const int y0 = height * k / strips;
+            const int y1 = height * (k + 1) / strips;
+            const int from = std::max(0, y0 - 1);
+            const int to = std::min(height, y1 + 1);
+            std::vector<unsigned char>& strip = results[k];
+            strip.assign(pixels + from * stride, pixels + to * stride);
+            gaSharpenImage(strip.data(), width, to - from, amount);
+            strip.erase(strip.begin(), strip.begin() + (y0 - from) * stride);
+            strip.resize(static_cast<size_t>(y1 - y0) * stride);
+        }));
+    }
+    for (std::future<void>& strip : running)
+        strip.get();
+    // Written back only once every strip has read its neighbours' rows.
+    for (int k = 0; k < strips; ++k)
+        std::copy(results[k].begin(), results[k].end(), pixels + (height * k / strips) * stride);
+}
+
+// One shot decoded for its cell, turned, cropped, then sharpened and
+// greyed (cropping first spares sharpening what the cell leaves out); not
+// ok when unreadable.
+wxImage DecodeShot(const PageJob& job, const PageGrid& grid, const wxString& path)
+{
+    const bool rotated = RotateShots(grid, job.rotateToFitPaper);
+    const wxSize target = ShotTarget(grid, job.cropToFit ? JpegFileSize(path) : wxSize(), rotated, job.cropToFit);
+    wxImage shot;
+    try
+    {
+        shot = GetImageFromJpeg(path, target.x, target.y, rotated ? 90 : 0, false, 0);
+    }
+    catch (const wxString&)
+    {
+        return wxImage();
+    }
+    if (!shot.IsOk())
+        return shot;
+    if (shot.GetWidth() > grid.boxW || shot.GetHeight() > grid.boxH)
+        shot = shot.GetSubImage(CropToBox(shot.GetSize(), grid));
+    if (job.sharpeningAmount >= 1 && job.sharpeningAmount <= 100)
+        SharpenInStrips(shot, job.sharpeningAmount);
+    if (job.bw)
+        MakeGrey(shot.GetData(), shot.GetWidth(), shot.GetHeight());
+    return shot;
+}
+
 }  // namespace
 
 wxImage ComposePage(const PageJob& job)
@@ -120,26 +185,18 @@ wxImage ComposePage(const PageJob& job)
     const PageGrid& grid = layout.grid;
     if (grid.HasRoom())
     {
-        const bool rotated = RotateShots(grid, job.rotateToFitPaper);
+        // Each shot decodes on a thread of its own: the decodes are the
+        // page's work, and they share nothing until they are pasted.
         const int count = std::min<int>(job.numberOfImages, static_cast<int>(job.shots.size()));
+        std::vector<std::future<wxImage>> decoded;
+        for (int i = 0; i < count; ++i)
+            decoded.push_back(std::async(std::launch::async, DecodeShot, std::cref(job), std::cref(grid),
+                                         std::cref(job.shots[i])));
         for (int i = 0; i < count; ++i)
         {
-            const wxString& path = job.shots[i];
-            const wxSize target =
-                ShotTarget(grid, job.cropToFit ? JpegFileSize(path) : wxSize(), rotated, job.cropToFit);
-            wxImage shot;
-            try
-            {
-                shot = GetImageFromJpeg(path, target.x, target.y, rotated ? 90 : 0, job.bw, job.sharpeningAmount);
-            }
-            catch (const wxString&)
-            {
-                continue;  // an undecodable shot leaves its cell empty
-            }
+            const wxImage shot = decoded[i].get();
             if (!shot.IsOk())
-                continue;
-            if (shot.GetWidth() > grid.boxW || shot.GetHeight() > grid.boxH)
-                shot = shot.GetSubImage(CropToBox(shot.GetSize(), grid));
+                continue;  // an unreadable shot leaves its cell empty
             for (const wxPoint& at : ShotPositions(i, job.numberOfImages, shot.GetSize(), grid,
                                                    job.repeatToFillEmptyCols))
                 page.Paste(shot, at.x, at.y);
