@@ -269,3 +269,41 @@ TEST_F(FullScreenWindowTest, ClosingAReviewLeavesTheLiveViewWindowRunning)
     EXPECT_TRUE(sdksim::Status(kFortyD).evfOutputDevice & kEdsEvfOutputDevice_PC);
     m_window->m_evfDlg->Close();
 }
+
+TEST_F(FullScreenWindowTest, CountdownBandIsArtworkWhereThereIsSomeAndBlackElsewhere)
+{
+    OpenBooth();
+    const auto bufferPixel = [&](int x, int y) {
+        const wxImage buffer = m_dialog->m_textBuffer.ConvertToImage();
+        return photobooth_images::PixelAt(buffer, x, y);
+    };
+    // No screen image ever loaded: the band is black, not a blit of nothing.
+    OpenFullScreen(true);
+    const wxSize client = m_dialog->GetClientSize();
+    m_dialog->PhotoboothText("5");
+    ASSERT_TRUE(m_dialog->m_textBuffer.IsOk());
+    EXPECT_TRUE(photobooth_images::Near(bufferPixel(5, 5), *wxBLACK, 2));
+    CloseFullScreen();
+
+    // Artwork smaller than the screen: it fills its own part, black beyond.
+    WriteScreen("small", wxSize(200, 100), photobooth_images::kRed);
+    OpenFullScreen(true);
+    m_dialog->PhotoboothImage(wxString::FromUTF8(m_screens.File("small.jpg")), true);
+    m_dialog->PhotoboothText("5");
+    EXPECT_TRUE(photobooth_images::Near(bufferPixel(5, 5), photobooth_images::kRed));
+    EXPECT_TRUE(photobooth_images::Near(bufferPixel(client.x - 5, client.y - 5), *wxBLACK, 2));
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
+TEST_F(FullScreenWindowTest, FullScreenCommandNeedsACamera)
+{
+    Open();
+    wxUpdateUIEvent without(ID_MENU_FULL_SCREEN);
+    m_window->OnMenuFullScreenUpdate(without);
+    EXPECT_FALSE(without.GetEnabled());
+    CloseWindow();
+    OpenBooth();
+    wxUpdateUIEvent with(ID_MENU_FULL_SCREEN);
+    m_window->OnMenuFullScreenUpdate(with);
+    EXPECT_TRUE(with.GetEnabled());
+}
