@@ -52,6 +52,12 @@ void ReadScanlines(DecodeJob* job)
     cinfo->out_color_space = JCS_RGB;
     cinfo->scale_num = 1;
     cinfo->scale_denom = ChooseDctScale(cinfo->image_width, cinfo->image_height, job->maxWidth, job->maxHeight);
+    if (cinfo->scale_denom == 1) {
+        // Less than twice the box: an eighth-scale gets closest, and the
+        // library's scaled transform is cheaper than a long shrink.
+        cinfo->scale_num = ChooseDctEighths(cinfo->image_width, cinfo->image_height, job->maxWidth, job->maxHeight);
+        cinfo->scale_denom = 8;
+    }
     jpeg_calc_output_dimensions(cinfo);
     if (int64_t(cinfo->output_width) * cinfo->output_height > kMaxDecodedPixels) {
         job->refusal = Refusal::TooLarge;

@@ -10,6 +10,11 @@
 // lower than the box; 1 when the picture is not that large to begin with.
 int ChooseDctScale(int64_t imageWidth, int64_t imageHeight, int64_t maxWidth, int64_t maxHeight);
 
+// Numerator over 8 (1 to 8) for a picture that ChooseDctScale leaves at 1:
+// the smallest eighth-scale that still holds the picture's fit into the box
+// in both directions, so the shrink that follows is short.
+int ChooseDctEighths(int64_t imageWidth, int64_t imageHeight, int64_t maxWidth, int64_t maxHeight);
+
 struct FittedSize
 {
     int width;

@@ -3,6 +3,7 @@
 #include "camera/Camera.h"
 #include "camera/Clock.h"
 #include "image/MyBitmapStatic.h"
+#include "liveview/LiveViewOverlays.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
 
@@ -10,6 +11,8 @@
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+
+#include <cstring>
 
 wxRect CEvfDialog::ms_windowPos(200, 100, 617, 535);
 int CEvfDialog::ms_evfIntervalInMS = 100;
@@ -26,7 +29,9 @@ namespace {
 // The camera refuses live-view polling faster than this.
 const int kMinimumFrameIntervalMs = 50;
 const uint32_t kLiveViewAutofocusCommand = 0x102;
-const int kLiveViewAfQuickMode = 0;
+// An autofocus started from the menu is stopped once this many whole
+// seconds have passed.
+const time_t kAutofocusSeconds = 3;
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEvfDialog, wxDialog);
@@ -36,6 +41,7 @@ wxBEGIN_EVENT_TABLE(CEvfDialog, wxDialog)
     EVT_CLOSE(CEvfDialog::OnCloseWindow)
     EVT_MOUSEWHEEL(CEvfDialog::OnMouseWheel)
     EVT_KEY_DOWN(CEvfDialog::OnKeyDown)
+    EVT_CHAR_HOOK(CEvfDialog::OnCharHook)
     EVT_BUTTON(ID_EVF_RELEASE_BUTTON, CEvfDialog::OnEvfReleaseButtonClick)
     EVT_BUTTON(ID_EVF_PREVIEW_BUTTON, CEvfDialog::OnEvfPreviewButtonClick)
     EVT_CHECKBOX(ID_EVF_HISTOGRAM_CHECKBOX, CEvfDialog::OnEvfHistogramCheckboxClick)
@@ -58,12 +64,14 @@ wxEND_EVENT_TABLE()
 
 CEvfDialog::CEvfDialog()
 {
+    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
 }
 
 CEvfDialog::CEvfDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                        const wxSize& size, long style)
 {
+    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
     Create(parent, id, caption, pos, size, style);
 }
@@ -107,6 +115,9 @@ void CEvfDialog::Init()
     m_sensorHeight = 0;
     m_popupMenu = nullptr;
     m_focusStackingDialog = nullptr;
+    m_frameZoom = 1;
+    m_histogramCounts.assign(kLiveHistogramLevels * 4, 0);
+    m_tickRunning = false;
 }
 
 bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
@@ -174,6 +185,21 @@ void CEvfDialog::CreateControls()
     m_liveHistogram =
         new MyBitmapStatic(this, ID_EVF_HISTOGRAM_VIEW, wxDefaultPosition, wxSize(180, 100), wxBORDER_NONE);
     bottomRow->Add(m_liveHistogram, 0, wxALIGN_CENTER_VERTICAL);
+
+    // The panes' mouse goes to the window's handlers, for each pane's id only.
+    m_picture->Bind(wxEVT_SIZE, &CEvfDialog::OnSize, this, ID_EVF_PICTURE);
+    for (MyBitmapStatic* pane : {m_picture, m_navigator})
+    {
+        const int id = pane->GetId();
+        pane->Bind(wxEVT_LEFT_DOWN, &CEvfDialog::OnLeftDown, this, id);
+        pane->Bind(wxEVT_LEFT_UP, &CEvfDialog::OnLeftUp, this, id);
+        pane->Bind(wxEVT_LEFT_DCLICK, &CEvfDialog::OnLeftDClick, this, id);
+        pane->Bind(wxEVT_MOTION, &CEvfDialog::OnMotion, this, id);
+        pane->Bind(wxEVT_MOUSEWHEEL, &CEvfDialog::OnMouseWheel, this, id);
+        pane->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CEvfDialog::OnMouseCaptureLost, this, id);
+    }
+    m_picture->Bind(wxEVT_RIGHT_DOWN, &CEvfDialog::OnRightDown, this, ID_EVF_PICTURE);
+    m_liveHistogram->Bind(wxEVT_MOUSEWHEEL, &CEvfDialog::OnMouseWheel, this, ID_EVF_HISTOGRAM_VIEW);
 
     wxAcceleratorEntry entries[2];
     entries[0].Set(wxACCEL_NORMAL, WXK_SPACE, ID_EVF_RELEASE_BUTTON);
@@ -248,6 +274,8 @@ void CEvfDialog::ShowEvf()
 void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
 {
     m_timer.Stop();
+    EndDrag(m_picture);
+    EndDrag(m_navigator);
     if (CCamera* camera = Camera())
         camera->EvfOn(false);
     ReleaseStream();
@@ -262,36 +290,45 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
 
 void CEvfDialog::OnTimer(wxTimerEvent&)
 {
-    // Frames come with the frame loop; until then a tick only checks that
-    // polling would be allowed.
     CCamera* camera = Camera();
-    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress)
+    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress || m_tickRunning)
         return;
-    if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + 3)
+    // A release inside the focus-stacking step may wait in a message box,
+    // whose loop delivers further ticks: those pass until this one is done.
+    m_tickRunning = true;
+    if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + kAutofocusSeconds)
     {
         EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0);
         m_afStartTime = 0;
     }
+    if (m_evfImage && EdsDownloadEvfImage(camera->m_camera, m_evfImage) == kEdsErr_OK)
+        DrawEvf();
+    m_tickRunning = false;
 }
 
 void CEvfDialog::OnKeyDown(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode())
+    // Reached only while the window itself has the focus; with a control
+    // focused, Space goes to the accelerator.
+    if (event.GetKeyCode() == WXK_SPACE && m_mainWindow)
     {
-    case WXK_ESCAPE:
-        Close();
-        break;
-    case WXK_SPACE:
-        if (m_mainWindow)
-        {
-            wxCommandEvent blank;
-            m_mainWindow->OnReleaseButtonClick(blank);
-        }
-        break;
-    default:
-        event.Skip();
-        break;
+        wxCommandEvent blank;
+        m_mainWindow->OnReleaseButtonClick(blank);
+        return;
     }
+    event.Skip();
+}
+
+void CEvfDialog::OnCharHook(wxKeyEvent& event)
+{
+    // Esc closes whatever has the focus: a dialog without a cancel button
+    // would ignore it, and key-down never reaches the window from a child.
+    if (event.GetKeyCode() == WXK_ESCAPE)
+    {
+        Close(false);
+        return;
+    }
+    event.Skip();
 }
 
 void CEvfDialog::OnEvfReleaseButtonClick(wxCommandEvent& event)
@@ -306,78 +343,11 @@ void CEvfDialog::OnEvfPreviewButtonClick(wxCommandEvent& event)
         m_mainWindow->OnPreviewButtonClick(event);
 }
 
-// The handlers below come with the window's controls.
-void CEvfDialog::OnMouseWheel(wxMouseEvent&)
-{
-}
 
-void CEvfDialog::OnEvfHistogramCheckboxClick(wxCommandEvent&)
+void CEvfDialog::ReleaseWithFramesPaused(wxCommandEvent& event)
 {
-}
-
-void CEvfDialog::OnEvfDofPreviewCheckboxClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfZoomCheckboxClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfNear3ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfNear2ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfNear1ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfFar1ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfFar2ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnEvfFar3ButtonClick(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnMirror(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnCameraAF(wxCommandEvent&)
-{
-    CCamera* camera = Camera();
-    if (!camera)
-        return;
-    // Any live-view autofocus still running is stopped first; the camera
-    // then focuses in quick mode, and the frame timer stops it 3 s later.
-    bool accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) == kEdsErr_OK;
-    if (accepted)
-    {
-        camera->SetProperty(kEdsPropID_Evf_AFMode, uint32_t(kLiveViewAfQuickMode));
-        accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 1) == kEdsErr_OK;
-        if (accepted)
-            m_afStartTime = Clock::Now();
-    }
-    if (!accepted && m_mainWindow)
-        m_mainWindow->OnCameraAutofocus();
-}
-
-void CEvfDialog::OnLiveViewAF(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnFocusStacking(wxCommandEvent&)
-{
-}
-
-void CEvfDialog::OnToggleLcdDisplay(wxCommandEvent&)
-{
+    const bool paused = m_tickRunning;
+    m_tickRunning = true;
+    OnEvfReleaseButtonClick(event);
+    m_tickRunning = paused;
 }

@@ -9,7 +9,9 @@
 #include <wx/icon.h>
 #include <wx/timer.h>
 
+#include <cstdint>
 #include <ctime>
+#include <vector>
 
 struct __EdsObject;
 class wxCheckBox;
@@ -72,10 +74,26 @@ public:
     CCamera* Camera() const;
     bool IsFocusStacking() const;
 
+    // Draws the frame OnTimer has just fetched.
+    void DrawEvf();
+    // The release with no frame drawn until it returns: a refused release
+    // waits in a message box, and the series must not go on meanwhile.
+    void ReleaseWithFramesPaused(wxCommandEvent& event);
+    // Builds the right-click menu into m_popupMenu (OnRightDown pops it up).
+    void BuildPopupMenu();
+
     void OnCloseWindow(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnEvfReleaseButtonClick(wxCommandEvent& event);
     void OnEvfPreviewButtonClick(wxCommandEvent& event);
     void OnEvfHistogramCheckboxClick(wxCommandEvent& event);
@@ -130,4 +148,17 @@ public:
 
 private:
     void ReleaseStream();
+    void SendLensDrive(uint32_t command);
+    // The zoom position for a press or drag at (mx, my) on `pane`, written
+    // to the camera; false when the press means nothing there.
+    bool MoveZoomTo(wxWindow* pane, int mx, int my);
+    void EndDrag(wxWindow* pane);
+    void DrawLiveHistogram(bool shown);
+    void DrawNavigator();
+
+    // The camera's values of the last frame whose read succeeded.
+    uint32_t m_frameZoom;
+    std::vector<uint32_t> m_histogramCounts;
+    // A tick waits in a modal box (a refused release): later ticks pass.
+    bool m_tickRunning;
 };

@@ -42,14 +42,6 @@ void VarlenWin::OnAutoReconnectMenuUpdate(wxUpdateUIEvent&)
 {
 }
 
-void VarlenWin::OnMenuLiveViewClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuLiveViewUpdate(wxUpdateUIEvent&)
-{
-}
-
 void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
 {
     {

@@ -4,6 +4,7 @@
 #include "image/FocusPoints.h"
 #include "image/JpegDecoder.h"
 #include "image/MyBitmapStatic.h"
+#include "mainwindow/GridSettingsOf.h"
 #include "mainwindow/ReviewOverlays.h"
 
 #include <wx/dcmemory.h>
@@ -33,17 +34,6 @@ bool FirstFailureOf(ReportedDecodeFailure& last, const wxString& path, const uns
         return false;
     last = now;
     return true;
-}
-
-GridSettings GridSettingsOf(const VarlenWin& window)
-{
-    GridSettings grid;
-    grid.horizontalDivisions = window.m_gridHorizontalDivisions;
-    grid.verticalDivisions = window.m_gridVerticalDivisions;
-    grid.displayCrop = window.m_gridDisplayCrop;
-    grid.cropWidth = window.m_gridCropWidth;
-    grid.cropHeight = window.m_gridCropHeight;
-    return grid;
 }
 
 const int kHistogramWidth = 256;

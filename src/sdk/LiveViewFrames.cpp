@@ -242,8 +242,8 @@ std::vector<uint8_t> RenderEvfPixels(const EvfFrameInfo& info)
 std::vector<uint8_t> EvfHistogram(const std::vector<uint8_t>& rgb, int width, int height)
 {
     std::vector<uint32_t> counts(256 * 4, 0);
-    for (int y = 0; y < height; y += 2) {
-        for (int x = 0; x < width; x += 2) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
             const int luminance = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
             ++counts[size_t(luminance) * 4];

@@ -62,8 +62,7 @@ int BlurRadius(int focusDistance, bool depthOfFieldPreview);
 
 // RGB pixels of the frame, rows top to bottom, kEvfFrameWidth x kEvfFrameHeight.
 std::vector<uint8_t> RenderEvfPixels(const EvfFrameInfo& info);
-// The counts of the body's histogram record over the frame's pixels (every
-// second pixel of every second row, as the body reads its coarser sensor).
+// The counts of the body's histogram record over every pixel of the frame.
 std::vector<uint8_t> EvfHistogram(const std::vector<uint8_t>& rgb, int width, int height);
 EvfFrame MakeEvfFrame(const EvfFrameInfo& info);
 

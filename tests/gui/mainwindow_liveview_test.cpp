@@ -5,6 +5,8 @@
 
 #include "liveview/EvfDialog.h"
 
+#include <wx/uiaction.h>
+
 namespace {
 
 size_t OutputDeviceWrites()
@@ -89,10 +91,15 @@ TEST_F(MainWindowTest, EscapeClosesLiveView)
     Open();
     CEvfDialog* evf = m_window->m_evfDlg;
     evf->ShowEvf();
-    wxKeyEvent escape(wxEVT_KEY_DOWN);
-    escape.m_keyCode = WXK_ESCAPE;
-    evf->GetEventHandler()->ProcessEvent(escape);
-    EXPECT_FALSE(evf->m_running);
+    // A real key press, with a button holding the focus as it usually does.
+    wxWindow* release = evf->FindWindow(ID_EVF_RELEASE_BUTTON);
+    ASSERT_NE(release, nullptr);
+    evf->Raise();
+    release->SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == release; }));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !evf->m_running; }));
     EXPECT_FALSE(evf->IsShown());
     CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }

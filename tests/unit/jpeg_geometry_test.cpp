@@ -32,6 +32,31 @@ TEST(JpegGeometry, DctScaleIsTheFirstThatMakesThePictureNarrowerThanTwiceTheBoxO
     }
 }
 
+TEST(JpegGeometry, EighthScaleIsTheSmallestThatStillHoldsTheFit)
+{
+    const struct
+    {
+        int width, height, maxWidth, maxHeight;
+        int eighths;
+    } cases[] = {
+        { 1024, 680, 600, 400, 5 },        // 640 x 425 holds 600 x 398
+        { 1024, 680, 512, 340, 4 },        // exactly half
+        { 1024, 680, 513, 400, 5 },        // a pixel more than half
+        { 1024, 680, 1024, 680, 8 },       // shown as it is
+        { 1024, 680, 5000, 5000, 8 },      // never enlarged
+        { 1024, 680, 128, 85, 1 },
+        { 680, 1024, 400, 600, 5 },        // a portrait box for a portrait picture
+        { 1023, 679, 600, 400, 5 },        // scaled sizes round up
+        { 100, 100, 0, 0, 8 },             // no box: unscaled
+        { 5616, 3744, INT_MAX, INT_MAX, 8 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " into " << c.maxWidth << "x"
+                                        << c.maxHeight);
+        EXPECT_EQ(ChooseDctEighths(c.width, c.height, c.maxWidth, c.maxHeight), c.eighths);
+    }
+}
+
 struct FitCase
 {
     int srcWidth, srcHeight, maxWidth, maxHeight;

@@ -223,10 +223,10 @@ TEST_F(SdkLiveView, HeaderValuesAreThoseTheFrameWasMadeWith)
     EXPECT_EQ(next.zoom, 5u);
     EXPECT_EQ(next.position.x, 1000);
     EXPECT_EQ(next.position.y, 600);
-    // The histogram counts the frame's own pixels: every second of every
-    // second row, in each channel, and the stopped-down frame is darker.
+    // The histogram counts the frame's own pixels, each once in each
+    // channel, and the stopped-down frame is darker.
     for (int channel = 0; channel < 4; ++channel)
-        EXPECT_EQ(Sum(next.histogram, channel), 512u * 340u) << channel;
+        EXPECT_EQ(Sum(next.histogram, channel), 1024u * 680u) << channel;
     EXPECT_LT(MeanOf(next.histogram, 0), MeanOf(first.histogram, 0) * 0.8);
     EXPECT_NEAR(MeanOf(next.histogram, 0), MeanLevel(Decode(next)), 12.0);
 }
