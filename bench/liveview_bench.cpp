@@ -16,6 +16,7 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 
@@ -157,22 +158,31 @@ void LoopSpeed()
     }
     CEvfDialog::ms_evfIntervalInMS = 50;
     CEvfDialog* evf = window->m_evfDlg;
+    // Every tick of the frame timer, before the window's own handler.
+    long ticks = 0;
+    evf->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
+        ++ticks;
+        event.Skip();
+    }, ID_EVF_TIMER);
     evf->ShowEvf();
 
     const uint64_t before = sdksim::Status("Canon EOS 5D Mark II").framesServed;
+    const long ticksBefore = ticks;
+    // The program's own kind of loop for four seconds.
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(4000);
     const auto start = SteadyClock::now();
-    const auto end = start + std::chrono::seconds(4);
-    while (SteadyClock::now() < end)
-    {
-        Pump();
-        wxMilliSleep(1);
-    }
+    loop.Run();
     const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
     const uint64_t frames = sdksim::Status("Canon EOS 5D Mark II").framesServed - before;
-    const long expected = long(seconds * 1000 / CEvfDialog::ms_evfIntervalInMS);
+    const long ticked = ticks - ticksBefore;
     std::printf("loop_seconds=%.3f\n", seconds);
+    std::printf("timer_ticks=%ld\n", ticked);
     std::printf("loop_fps=%.2f\n", double(frames) / seconds);
-    std::printf("frames_dropped=%ld\n", std::max(0L, expected - long(frames)));
+    // Ticks that brought no frame (busy camera, a tick skipped by the gate).
+    std::printf("frames_dropped=%ld\n", std::max(0L, ticked - long(frames)));
     evf->Close(false);
     window->Destroy();
     Pump();

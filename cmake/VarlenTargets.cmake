@@ -19,12 +19,16 @@ function(varlen_folder_library name folder)
   target_compile_options(${name} PRIVATE ${VARLEN_WARNINGS})
 endfunction()
 
-# varlen_add_test(NAME SOURCES... [GUI] [SANITIZE] [LIBS libs...])
+# varlen_add_test(NAME SOURCES... [GUI] [SANITIZE] [TSAN] [LIBS libs...])
 #   GUI: the binary opens windows and runs under xvfb-run with its own main.
 #   SANITIZE: also built and run in the sanitizer build.
+#   TSAN: also built and run in the ThreadSanitizer build.
 function(varlen_add_test name)
-  cmake_parse_arguments(T "GUI;SANITIZE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SANITIZE;TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(VARLEN_SANITIZE AND NOT T_SANITIZE)
+    return()
+  endif()
+  if(VARLEN_TSAN AND NOT T_TSAN)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
@@ -45,6 +49,11 @@ function(varlen_add_test name)
     # GTK, fontconfig and dbus keep allocations until exit; only our own
     # code's leaks are of interest, and those the unit tests check.
     list(APPEND _environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  if(VARLEN_TSAN)
+    # Any report fails the test.
+    list(APPEND _environment
+      "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_environment}")
 endfunction()

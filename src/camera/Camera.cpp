@@ -9,16 +9,17 @@
 #include "sdk/CameraSdk.h"
 
 #include <wx/choice.h>
-#include <wx/log.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 // A download of a large RAW file is the longest a callback stays inside.
-constexpr auto kActivityWaitLimit = std::chrono::seconds(15);
+constexpr std::chrono::milliseconds kDefaultActivityWaitLimit = std::chrono::seconds(15);
+std::atomic<std::chrono::milliseconds::rep> gs_activityWaitLimitMs(kDefaultActivityWaitLimit.count());
 
 void Require(bool done)
 {
@@ -71,8 +72,48 @@ CCamera::CCamera(VarlenWin* owner, wxEvtHandler* eventTarget)
 
 CCamera::~CCamera()
 {
+    Detach();
+    // A callback already under way, or a shot thread, may still use us.
+    WaitForActivities();
+    if (m_camera)
+    {
+        EdsCloseSession(m_camera);
+        ReleaseCameraReference();
+    }
+}
+
+bool CCamera::Destroy(CCamera* camera)
+{
+    if (!camera)
+        return true;
+    camera->Detach();
+    if (!camera->WaitForActivities())
+    {
+        // Freeing it would pull the object from under the call still inside.
+        std::fprintf(stderr,
+                     "Varlen: a camera call has not returned after %lld ms; the camera object is left "
+                     "in memory, detached, and not freed\n",
+                     static_cast<long long>(gs_activityWaitLimitMs.load()));
+        // Its window may go next: what the call still posts goes nowhere.
+        std::lock_guard<std::mutex> lock(camera->m_postMutex);
+        camera->m_eventTarget = nullptr;
+        return false;
+    }
+    delete camera;
+    return true;
+}
+
+void CCamera::SetActivityWaitLimit(std::chrono::milliseconds limit)
+{
+    gs_activityWaitLimitMs = limit.count();
+}
+
+void CCamera::Detach()
+{
     {
         std::lock_guard<std::mutex> lock(m_activityMutex);
+        if (m_closing)
+            return;
         m_closing = true;
     }
     if (m_camera)
@@ -80,13 +121,6 @@ CCamera::~CCamera()
         EdsSetPropertyEventHandler(m_camera, kEdsPropertyEvent_All, nullptr, nullptr);
         EdsSetObjectEventHandler(m_camera, kEdsObjectEvent_All, nullptr, nullptr);
         EdsSetCameraStateEventHandler(m_camera, kEdsStateEvent_All, nullptr, nullptr);
-    }
-    // A callback already under way, or a shot thread, may still use us.
-    WaitForActivities();
-    if (m_camera)
-    {
-        EdsCloseSession(m_camera);
-        ReleaseCameraReference();
     }
 }
 
@@ -125,11 +159,11 @@ void CCamera::LeaveActivity()
         m_activityDone.notify_all();
 }
 
-void CCamera::WaitForActivities()
+bool CCamera::WaitForActivities()
 {
     std::unique_lock<std::mutex> lock(m_activityMutex);
-    if (!m_activityDone.wait_for(lock, kActivityWaitLimit, [this] { return m_activities == 0; }))
-        wxLogDebug("Camera object destroyed while %d callbacks or shots still run", m_activities);
+    return m_activityDone.wait_for(lock, std::chrono::milliseconds(gs_activityWaitLimitMs.load()),
+                                   [this] { return m_activities == 0; });
 }
 
 // ---- Events to the owner ----
@@ -137,6 +171,7 @@ void CCamera::WaitForActivities()
 void CCamera::Post(const wxEvent& event)
 {
     // Called from the SDK's thread: the queue takes its own copy.
+    std::lock_guard<std::mutex> lock(m_postMutex);
     if (m_eventTarget)
         wxQueueEvent(m_eventTarget, event.Clone());
 }

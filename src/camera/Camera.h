@@ -8,6 +8,7 @@
 #include <wx/thread.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -33,13 +34,23 @@ public:
     };
 
     // Events go to the owner (the main window), which also parents the
-    // camera-selection dialog. Defined beside the main window's header
-    // (camera/CameraOwner.cpp).
+    // camera-selection dialog. Defined with the main window
+    // (mainwindow/VarlenWinCamera.cpp).
     explicit CCamera(VarlenWin* owner);
     // Events go to eventTarget (and, when it is a window, it parents the
     // dialog); the owner only supplies the download settings. Tests use it.
     CCamera(VarlenWin* owner, wxEvtHandler* eventTarget);
+    // Waits, bounded, for callbacks and shot threads still inside; the
+    // program ends a camera with Destroy, which never frees one in use.
     ~CCamera();
+    // Ends the camera: the SDK's callbacks removed, then, once no callback
+    // or shot thread is inside (a bounded wait), the session closed and the
+    // object freed. When something is still inside after the bound (a hung
+    // SDK call), the object is left alive and detached, never freed under
+    // that call, and stderr says so; false then. Null is done at once.
+    static bool Destroy(CCamera* camera);
+    // How long Destroy and the destructor wait (15 s unless a test sets it).
+    static void SetActivityWaitLimit(std::chrono::milliseconds limit);
     CCamera(const CCamera&) = delete;
     CCamera& operator=(const CCamera&) = delete;
 
@@ -159,16 +170,19 @@ public:
     // Shared by the GUI thread, the shot thread and the SDK's thread.
     std::atomic<bool> m_bulbMode;
     std::atomic<bool> m_bulbRunning;
-    int m_lockCount;
-    int m_saveTo;  // 2 computer, 13 card, 14 both
+    int m_lockCount;  // the GUI thread's only
+    std::atomic<int> m_saveTo;  // 2 computer, 13 card, 14 both; read by the shot thread
     std::atomic<bool> m_previewRelease;  // set before the shot command: its transfer can come first
     wxCriticalSection m_critSect;
 
 private:
     bool EnterActivity();
     void LeaveActivity();
-    // Waits, bounded, until no callback or shot thread is inside the object.
-    void WaitForActivities();
+    // Lets no new callback or shot thread in and removes the SDK's callbacks.
+    void Detach();
+    // Waits, bounded, until no callback or shot thread is inside the object;
+    // false when some still are.
+    bool WaitForActivities();
     void ReleaseCameraReference();
     // Tells the camera the computer has room for every picture.
     bool SendHostCapacity();
@@ -177,6 +191,7 @@ private:
     void Post(const wxEvent& event);
     void PostCommand(wxEventType type, int value);
 
+    std::mutex m_postMutex;  // a camera left alive stops posting to its window
     wxEvtHandler* m_eventTarget;
     std::mutex m_activityMutex;
     std::condition_variable m_activityDone;

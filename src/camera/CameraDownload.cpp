@@ -10,6 +10,7 @@
 #include "camera/CameraEvents.h"
 #include "camera/FileNaming.h"
 #include "camera/NamingSettings.h"
+#include "camera/PictureSaving.h"
 #include "camera/SdkReference.h"
 #include "image/Exif.h"
 #include "sdk/CameraSdk.h"
@@ -17,12 +18,8 @@
 #include <wx/intl.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -101,14 +98,21 @@ std::unique_ptr<CDisplayImageEvent> DownloadImage(CCamera& camera, EdsDirectoryI
         exif.SetComment(settings.comment, bytes, length);
 
     wxString error;
+    wxString refusedPath;
+    wxString reason;
     if (!camera.m_previewRelease)
     {
         const wxString path =
             DownloadFileNamer().GetFilename(settings, kind, &exif, cameraFilename.Left(8));
-        if (WriteNewFile(path, bytes, length))
-            exif.m_path = path;
-        else
-            error = _("Error writing file: ") + path;
+        const SavedPicture saved =
+            SavePicture(path, bytes, length, UnsavedPictureFolders(settings.homeFolder));
+        exif.m_path = saved.path;
+        if (!saved.refused.empty())
+        {
+            error = _("Error writing file: ") + saved.refused;
+            refusedPath = saved.refused;
+            reason = saved.reason;
+        }
     }
 
     auto event = std::make_unique<CDisplayImageEvent>(WM_DISPLAY_IMAGE, 0);
@@ -117,6 +121,8 @@ std::unique_ptr<CDisplayImageEvent> DownloadImage(CCamera& camera, EdsDirectoryI
     std::memcpy(event->m_bytes, bytes, length);
     event->m_exif = exif;
     event->m_error = error;
+    event->m_refusedPath = refusedPath;
+    event->m_errorReason = reason;
     return event;
 }
 
@@ -147,37 +153,6 @@ int StampedRotation(int orientationSetting)
     default:
         return -1;
     }
-}
-
-bool WriteNewFile(const wxString& path, const unsigned char* bytes, size_t length)
-{
-    if (path.empty())
-        return false;
-    const wxCharBuffer name = path.fn_str();
-    // Never replaces a file: the naming chose a free name, and a file that
-    // appeared meanwhile is someone else's picture.
-    int fd = ::open(name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    bool written = true;
-    size_t done = 0;
-    while (done < length)
-    {
-        ssize_t n = ::write(fd, bytes + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            written = false;
-            break;
-        }
-        done += size_t(n);
-    }
-    if (::close(fd) != 0)
-        written = false;
-    if (!written)
-        ::unlink(name.data());  // a truncated picture is no picture
-    return written;
 }
 
 void CCamera::handleObjectEvent(uint32_t event, __EdsObject* item)

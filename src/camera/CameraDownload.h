@@ -15,7 +15,3 @@ int DownloadOrientation();
 // The clockwise rotation the setting stamps, -1 for "leave the camera's own".
 int StampedRotation(int orientationSetting);
 
-// Writes a file that must not exist yet. On any failure (the name taken,
-// no room, a short write, an error at close) nothing is left behind and
-// the result is false.
-bool WriteNewFile(const wxString& path, const unsigned char* bytes, size_t length);

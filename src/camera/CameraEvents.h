@@ -31,8 +31,10 @@ public:
 
     unsigned char* m_bytes;
     uint32_t m_length;
-    Exif m_exif;       // path set when the file was written
-    wxString m_error;  // empty unless writing the file failed
+    Exif m_exif;       // path set when the file was written (in a fallback folder too)
+    wxString m_error;  // empty unless writing the file under its name failed
+    wxString m_refusedPath;  // the name it was not written under, when it failed
+    wxString m_errorReason;  // the system's error text of that failure
 };
 
 // For static event tables: EVT_DISPLAY_IMAGE(wxID_ANY, VarlenWin::OnDisplayImageEvent).

@@ -62,7 +62,7 @@ void CCamera::TriggerReleaseThread(bool preview)
     m_previewRelease = preview;
 
     // A preview goes to the computer only.
-    EdsError result = EdsError(SetSaveTo(preview ? 2 : m_saveTo));
+    EdsError result = EdsError(SetSaveTo(preview ? 2 : m_saveTo.load()));
     if (result == kEdsErr_OK)
     {
         if (m_bulbMode && LiveViewModels())

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Room left in a 255-byte file name for the number, a letter and ".JPG".
-const size_t kMaxPrefixBytes = 255 - 16;
+// Room kept in a file name for the number, a letter and ".JPG".
+const size_t kNumberBytes = 16;
 const size_t kMaxCommentPrefix = 200;
 
 bool IsRawName(const wxString& name)
@@ -112,6 +112,7 @@ wxString FileNamer::GetFilename(const NamingSettings& settings, NamedImage type,
     wxString folder = DownloadDirectory(settings.directory, settings.dateFolderYear,
                                         settings.dateFolderMonth, settings.dateFolderDay,
                                         settings.flattenDate, Clock::Now(), settings.homeFolder);
+    const wxString typedFolder = folder;
     const wxString freshTemplate = FilenamePrefix(settings);
     wxString nameTemplate = freshTemplate;
     const wxString safeCameraName = SafeNameText(cameraFilename);
@@ -124,6 +125,7 @@ wxString FileNamer::GetFilename(const NamingSettings& settings, NamedImage type,
         MakeTagValuesSafe(tags);
         DoSubstitutions(tags, folder);
         DoSubstitutions(tags, nameTemplate);
+        folder = CleanSubstitutedPath(typedFolder, folder);
     }
 
     if (folder != m_lastSaveDir || !settings.sequentialFileNumbering)
@@ -142,13 +144,18 @@ wxString FileNamer::GetFilename(const NamingSettings& settings, NamedImage type,
         wxString relative = SafeRelativePath(nameTemplate);
         if (relative.empty() || relative.EndsWith("/"))
             relative += "_";  // never a bare extension, which would be a hidden file
+        relative = FitRelativePath(relative, Utf8Length(extension));
         name = folder + "/" + relative + extension;
         for (int suffix = 1; PathExists(name); ++suffix)
-            name = folder + "/" + safeCameraName + wxString::Format("_%d", suffix) + extension;
+        {
+            const wxString ending = wxString::Format("_%d", suffix) + extension;
+            name = folder + "/" + CutToUtf8Bytes(safeCameraName, kMaxNameBytes - Utf8Length(ending)) + ending;
+        }
     }
     else
     {
-        name = NumberedName(settings, type, folder, SafeRelativePath(nameTemplate), extension, seq);
+        name = NumberedName(settings, type, folder,
+                            FitRelativePath(SafeRelativePath(nameTemplate), kNumberBytes), extension, seq);
     }
     // The download folder, or the sub-folder a template with "/" names. A
     // failure shows when the file cannot be written.
@@ -168,7 +175,6 @@ wxString FileNamer::NumberedName(const NamingSettings& settings, NamedImage type
         subFolder = relativeTemplate.BeforeLast('/') + "/";
         prefix = relativeTemplate.AfterLast('/');
     }
-    prefix = CutToUtf8Bytes(prefix, kMaxPrefixBytes);
     const wxString fileFolder = folder + "/" + subFolder;
     const FolderNumbers numbers = ScanFolderNumbers(fileFolder, prefix);
 

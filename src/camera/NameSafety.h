@@ -27,3 +27,20 @@ wxString SafeRelativePath(const wxString& path);
 // Cuts text at a character boundary so that its UTF-8 form has at most
 // maxBytes bytes (file names are limited in bytes, not characters).
 wxString CutToUtf8Bytes(const wxString& text, size_t maxBytes);
+
+// The longest folder entry name the file systems take, in bytes.
+constexpr size_t kMaxNameBytes = 255;
+
+// The path after its tokens were replaced, checked against the path before:
+// a step that the replacing turned into "." or ".." becomes "_" (a later
+// token can rewrite what an earlier one put in, so values made safe one by
+// one are not enough), and a step the replacing changed is cut to
+// kMaxNameBytes. Steps typed by the user stay as they are.
+wxString CleanSubstitutedPath(const wxString& before, const wxString& after);
+
+// Every step of a relative path cut to kMaxNameBytes, the last one so that
+// reservedBytes (a number and the extension that follow it) still fit.
+wxString FitRelativePath(const wxString& path, size_t reservedBytes);
+
+// Bytes of the text in UTF-8.
+size_t Utf8Length(const wxString& text);

@@ -28,7 +28,6 @@ int CEvfDialog::ms_focusStackingSteps = 3;
 namespace {
 // The camera refuses live-view polling faster than this.
 const int kMinimumFrameIntervalMs = 50;
-const uint32_t kLiveViewAutofocusCommand = 0x102;
 // An autofocus started from the menu is stopped once this many whole
 // seconds have passed.
 const time_t kAutofocusSeconds = 3;
@@ -117,7 +116,7 @@ void CEvfDialog::Init()
     m_focusStackingDialog = nullptr;
     m_frameZoom = 1;
     m_histogramCounts.assign(kLiveHistogramLevels * 4, 0);
-    m_tickRunning = false;
+    m_framesPaused = false;
 }
 
 bool CEvfDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
@@ -291,19 +290,19 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
 void CEvfDialog::OnTimer(wxTimerEvent&)
 {
     CCamera* camera = Camera();
-    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress || m_tickRunning)
+    if (!camera || !m_running || camera->IsDownloading() || m_mainWindow->m_shotInProgress || m_framesPaused)
         return;
     // A release inside the focus-stacking step may wait in a message box,
     // whose loop delivers further ticks: those pass until this one is done.
-    m_tickRunning = true;
+    m_framesPaused = true;
     if (m_afStartTime != 0 && Clock::Now() > m_afStartTime + kAutofocusSeconds)
     {
-        EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0);
+        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0);
         m_afStartTime = 0;
     }
     if (m_evfImage && EdsDownloadEvfImage(camera->m_camera, m_evfImage) == kEdsErr_OK)
         DrawEvf();
-    m_tickRunning = false;
+    m_framesPaused = false;
 }
 
 void CEvfDialog::OnKeyDown(wxKeyEvent& event)
@@ -346,8 +345,8 @@ void CEvfDialog::OnEvfPreviewButtonClick(wxCommandEvent& event)
 
 void CEvfDialog::ReleaseWithFramesPaused(wxCommandEvent& event)
 {
-    const bool paused = m_tickRunning;
-    m_tickRunning = true;
+    const bool paused = m_framesPaused;
+    m_framesPaused = true;
     OnEvfReleaseButtonClick(event);
-    m_tickRunning = paused;
+    m_framesPaused = paused;
 }

@@ -159,6 +159,7 @@ private:
     // The camera's values of the last frame whose read succeeded.
     uint32_t m_frameZoom;
     std::vector<uint32_t> m_histogramCounts;
-    // A tick waits in a modal box (a refused release): later ticks pass.
-    bool m_tickRunning;
+    // Set while a tick or a release of the series is under way: a refused
+    // release waits in a message box, whose loop delivers further ticks.
+    bool m_framesPaused;
 };

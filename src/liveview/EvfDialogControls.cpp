@@ -16,8 +16,6 @@
 
 namespace {
 
-const uint32_t kLiveViewAutofocusCommand = 0x102;
-const uint32_t kLensDriveCommand = 0x103;
 const uint32_t kAfModeQuick = 0;
 const uint32_t kAfModeLive = 1;
 
@@ -26,7 +24,7 @@ const uint32_t kAfModeLive = 1;
 void CEvfDialog::SendLensDrive(uint32_t command)
 {
     if (CCamera* camera = Camera())
-        EdsSendCommand(camera->m_camera, kLensDriveCommand, EdsInt32(command));
+        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DriveLensEvf, EdsInt32(command));
 }
 
 void CEvfDialog::OnEvfNear3ButtonClick(wxCommandEvent&)
@@ -85,7 +83,7 @@ void CEvfDialog::OnMouseWheel(wxMouseEvent& event)
         return;
     const LensDrive drive = WheelLensDrive(WheelNotches(event.GetWheelRotation(), event.GetWheelDelta()));
     for (int i = 0; i < drive.count; ++i)
-        EdsSendCommand(camera->m_camera, kLensDriveCommand, EdsInt32(drive.command));
+        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DriveLensEvf, EdsInt32(drive.command));
 }
 
 void CEvfDialog::BuildPopupMenu()
@@ -99,7 +97,7 @@ void CEvfDialog::BuildPopupMenu()
     m_popupMenu->AppendCheckItem(ID_EVF_CAMERA_AF_MENU, "Camera AF");
     CCamera* camera = Camera();
     // Live-view AF is offered only when the camera accepts the command now.
-    if (camera && EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) == kEdsErr_OK)
+    if (camera && EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) == kEdsErr_OK)
         m_popupMenu->AppendCheckItem(ID_EVF_LIVE_VIEW_AF_MENU, "Live View AF");
     uint32_t output = 0;
     if (camera && camera->NewerLiveViewModels() && camera->GetProperty(kEdsPropID_Evf_OutputDevice, output))
@@ -130,11 +128,11 @@ void CEvfDialog::OnCameraAF(wxCommandEvent&)
         return;
     // Any live-view autofocus still running is stopped first; the camera
     // then focuses in quick mode, and the frame timer stops it 3 s later.
-    bool accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) == kEdsErr_OK;
+    bool accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) == kEdsErr_OK;
     if (accepted)
     {
         camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeQuick);
-        accepted = EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 1) == kEdsErr_OK;
+        accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK;
         if (accepted)
             m_afStartTime = Clock::Now();
     }
@@ -147,10 +145,10 @@ void CEvfDialog::OnLiveViewAF(wxCommandEvent&)
     CCamera* camera = Camera();
     if (!camera)
         return;
-    if (EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 0) != kEdsErr_OK)
+    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) != kEdsErr_OK)
         return;
     camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeLive);
-    if (EdsSendCommand(camera->m_camera, kLiveViewAutofocusCommand, 1) == kEdsErr_OK)
+    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK)
         m_afStartTime = Clock::Now();
 }
 

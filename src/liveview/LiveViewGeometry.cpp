@@ -1,11 +1,13 @@
 #include "liveview/LiveViewGeometry.h"
 
+#include "sdk/CameraSdk.h"
+
 #include <algorithm>
 
 namespace {
 
-const uint32_t kNear1 = 1, kNear2 = 2, kNear3 = 3;
-const uint32_t kFar1 = 0x8001, kFar2 = 0x8002, kFar3 = 0x8003;
+const uint32_t kNear1 = kEdsEvfDriveLens_Near1, kNear2 = kEdsEvfDriveLens_Near2, kNear3 = kEdsEvfDriveLens_Near3;
+const uint32_t kFar1 = kEdsEvfDriveLens_Far1, kFar2 = kEdsEvfDriveLens_Far2, kFar3 = kEdsEvfDriveLens_Far3;
 
 // a x b / c, the product in 64 bits, truncating toward zero.
 int MulDiv(int64_t a, int64_t b, int64_t c)

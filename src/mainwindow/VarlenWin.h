@@ -6,6 +6,7 @@
 // VarlenWin*.cpp files beside this header.
 
 #include "mainwindow/VarlenIds.h"
+#include "mainwindow/UnsavedPictureNotice.h"
 #include "mainwindow/VarlenWinSettings.h"
 #include "image/EosImage.h"
 #include "image/Exif.h"
@@ -32,6 +33,7 @@ class wxChoice;
 class wxConfigBase;
 class wxGauge;
 class wxMenu;
+class wxPanel;
 class wxStaticText;
 class wxScrolledWindow;
 class wxStatusBar;
@@ -204,6 +206,10 @@ public:
     // --- Menu commands and dialog launchers (VarlenWinMenus.cpp) ------------
     // A copy of the comment; also called from the camera's event thread.
     wxString GetComment() const;
+    // Where new pictures go from now on (1 computer, 2 card, 3 both).
+    void SaveTo(int storeImage);
+    // Ticks the one save-to item m_storeImage names.
+    void ShowStoreImageChecks();
     void OnSaveToPcMenuClick(wxCommandEvent& event);
     void OnSaveToPcMenuUpdate(wxUpdateUIEvent& event);
     void OnSaveToCameraPcMenuClick(wxCommandEvent& event);
@@ -261,9 +267,9 @@ public:
     static wxString DownloadDirectory(wxString base, bool year, bool month, bool day, bool flatten);
     wxString DownloadDirectory();
     wxString FilenamePrefix();
-    // Hands a copy of the naming settings to the camera's thread; called on
-    // the GUI thread whenever one of them, the comment or the bracketing
-    // shot changes.
+    // Hands a copy of the naming settings and the orientation to the
+    // camera's thread; called on the GUI thread whenever one of them, the
+    // comment or the bracketing shot changes.
     void PublishNamingSettings();
 
     // --- Live view ------------------------------------------------------------
@@ -271,6 +277,7 @@ public:
 
     // --- Owned objects and windows ------------------------------------------
     CCamera* m_cameraObject;          // null while no camera is connected
+    unsigned m_connectionCount = 0;   // raised by each successful Connect
     bool m_connecting;                // Connect() is running
     CEvfDialog* m_evfDlg;             // hidden live-view window, whole life
     CImagePreviewDlg* m_imagePreviewDlg;  // hidden 100 % preview, whole life
@@ -278,6 +285,7 @@ public:
     wxHtmlHelpController m_helpController;
     wxWindow* m_messageParent;        // parent of ReportError's boxes
     CEosImageArray m_images;          // pictures saved since start-up
+    UnsavedPictureNotice m_unsavedPictureNotice;  // one box per run of refused pictures
     unsigned char* m_jpegData;        // current image's file bytes (new[])
     uint32_t m_jpegLength;
     Exif m_exif;                      // current image's metadata
@@ -413,6 +421,9 @@ private:
     void CloseLiveView();
 
     wxScrolledWindow* m_controlPanel = nullptr;  // holds the control column
+    wxPanel* m_controlColumn = nullptr;          // the controls, scrolled as one
+    void LayOutControlColumn();
+    void FitTheWholeColumn();
     bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread

@@ -203,9 +203,3 @@ void VarlenWin::OnAutoBracketCheckboxClick(wxCommandEvent&)
         m_autoBracketSettingsButton->Enable(m_autoBracket);
     PublishNamingSettings();
 }
-
-// The auto-bracket settings dialog is not part of the program yet; the
-// button does nothing until it is.
-void VarlenWin::OnAutoBracketSettingsButtonClick(wxCommandEvent&)
-{
-}

@@ -10,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -18,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,14 @@ wxStaticText* Label(wxWindow* parent, const char* text, int id = wxID_STATIC)
 
 const int kNarrowChoiceWidth = 50;
 
+// GTK draws its choices with generous padding of their own: around them a
+// smaller border keeps the column compact, the labels beside them keep theirs.
+#ifdef __WXGTK__
+const int kFieldBorder = 2;
+#else
+const int kFieldBorder = 5;
+#endif
+
 }  // namespace
 
 void VarlenWin::CreateControls()
@@ -140,9 +150,18 @@ void VarlenWin::CreateControls()
     // height leaves room for.
     m_controlPanel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_NONE);
-    wxScrolledWindow* panel = m_controlPanel;
-    panel->SetScrollRate(0, 10);
-    mainRow->Add(panel, 0, wxEXPAND | wxTOP | wxLEFT, 5);
+    m_controlPanel->SetScrollRate(0, 10);
+    mainRow->Add(m_controlPanel, 0, wxEXPAND | wxTOP | wxLEFT, 5);
+    // The controls sit on one panel that the column scrolls as a whole: GTK
+    // moves a scrolled window's children one by one, and every hidden one
+    // among them (gauge, mirror-lockup line, the mode's choice or its name)
+    // would raise a critical at each scroll step.
+    m_controlColumn = new wxPanel(m_controlPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxBORDER_NONE);
+    wxPanel* panel = m_controlColumn;
+    wxBoxSizer* scrolledArea = new wxBoxSizer(wxVERTICAL);
+    m_controlPanel->SetSizer(scrolledArea);
+    scrolledArea->Add(panel, 0, wxEXPAND);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(column);
 
@@ -191,22 +210,22 @@ void VarlenWin::CreateControls()
     column->Add(exposureGrid, 0, wxEXPAND);
     exposureGrid->Add(Label(panel, "Tv:"), 0, labelFlags, 5);
     m_tvChoice = new wxChoice(panel, ID_TV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_tvChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_tvChoice, 0, fieldFlags, kFieldBorder);
     exposureGrid->Add(Label(panel, "Av:"), 0, labelFlags, 5);
     m_avChoice = new wxChoice(panel, ID_AV_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_avChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_avChoice, 0, fieldFlags, kFieldBorder);
     m_modeText = Label(panel, "Mode:", ID_MODE_TEXT);
     exposureGrid->Add(m_modeText, 0, labelFlags, 5);
     wxBoxSizer* modeCell = new wxBoxSizer(wxHORIZONTAL);
     exposureGrid->Add(modeCell, 0, wxEXPAND);
     m_exposureModeChoice = new wxChoice(panel, ID_EXPOSURE_MODE_CHOICE, wxDefaultPosition, narrow);
-    modeCell->Add(m_exposureModeChoice, 1, labelFlags, 5);
+    modeCell->Add(m_exposureModeChoice, 1, labelFlags, kFieldBorder);
     m_modeNameText = new wxStaticText(panel, wxID_STATIC, _("Static text"));
     m_modeNameText->Show(false);
     modeCell->Add(m_modeNameText, 1, labelFlags, 5);
     exposureGrid->Add(Label(panel, "ISO:"), 0, labelFlags, 5);
     m_isoChoice = new wxChoice(panel, ID_ISO_CHOICE, wxDefaultPosition, narrow);
-    exposureGrid->Add(m_isoChoice, 0, fieldFlags, 5);
+    exposureGrid->Add(m_isoChoice, 0, fieldFlags, kFieldBorder);
 
     // Compensation.
     wxFlexGridSizer* compensationGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -214,10 +233,10 @@ void VarlenWin::CreateControls()
     column->Add(compensationGrid, 0, wxEXPAND);
     compensationGrid->Add(Label(panel, "Exposure compensation:"), 0, labelFlags, 5);
     m_exposureCompChoice = new wxChoice(panel, ID_EXPOSURE_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, 5);
+    compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, kFieldBorder);
     compensationGrid->Add(Label(panel, "Flash compensation:"), 0, labelFlags, 5);
     m_flashExpCompChoice = new wxChoice(panel, ID_FLASH_EXP_COMP_CHOICE, wxDefaultPosition, narrow);
-    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, 5);
+    compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, kFieldBorder);
 
     // Image.
     wxFlexGridSizer* imageGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -225,16 +244,16 @@ void VarlenWin::CreateControls()
     column->Add(imageGrid, 0, wxEXPAND);
     imageGrid->Add(Label(panel, "Size/Quality:"), 0, labelFlags, 5);
     m_sizeQualityChoice = new wxChoice(panel, ID_SIZE_QUALITY_CHOICE);
-    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, 5);
+    imageGrid->Add(m_sizeQualityChoice, 1, fieldFlags, kFieldBorder);
     imageGrid->Add(Label(panel, "White balance:"), 0, labelFlags, 5);
     m_whiteBalanceChoice = new wxChoice(panel, ID_WHITE_BALANCE_CHOICE);
-    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, 5);
+    imageGrid->Add(m_whiteBalanceChoice, 1, fieldFlags, kFieldBorder);
 
     wxBoxSizer* colourTempRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(colourTempRow, 0, wxEXPAND);
     colourTempRow->Add(Label(panel, "Color temperature:"), 0, labelFlags, 5);
     m_colorTempChoice = new wxChoice(panel, ID_COLOR_TEMP_CHOICE);
-    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, 5);
+    colourTempRow->Add(m_colorTempChoice, 1, labelFlags, kFieldBorder);
 
     // Metering, drive and focus.
     wxFlexGridSizer* meteringGrid = new wxFlexGridSizer(2, 2, 0, 0);
@@ -242,29 +261,29 @@ void VarlenWin::CreateControls()
     column->Add(meteringGrid, 0, wxEXPAND);
     meteringGrid->Add(Label(panel, "Metering mode:"), 0, labelFlags, 5);
     m_meteringModeChoice = new wxChoice(panel, ID_METERING_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, 5);
+    meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, kFieldBorder);
     meteringGrid->Add(Label(panel, "Drive mode:"), 0, labelFlags, 5);
     m_driveModeChoice = new wxChoice(panel, ID_DRIVE_MODE_CHOICE, wxDefaultPosition, narrow);
-    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, 5);
+    meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, kFieldBorder);
 
     wxBoxSizer* afRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(afRow, 0, wxEXPAND);
     afRow->Add(Label(panel, "AF mode:"), 0, labelFlags, 5);
     m_afModeChoice = new wxChoice(panel, ID_AF_MODE_CHOICE);
-    afRow->Add(m_afModeChoice, 1, labelFlags, 5);
+    afRow->Add(m_afModeChoice, 1, labelFlags, kFieldBorder);
 
     wxBoxSizer* styleRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(styleRow, 0, wxEXPAND);
     styleRow->Add(Label(panel, "Picture style:"), 0, labelFlags, 5);
     m_pictureStyleChoice = new wxChoice(panel, ID_PICTURE_STYLE_CHOICE);
-    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, 5);
+    styleRow->Add(m_pictureStyleChoice, 1, labelFlags, kFieldBorder);
 
     wxBoxSizer* commentRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(commentRow, 0, wxEXPAND | wxBOTTOM, 5);
     commentRow->Add(Label(panel, "Comment:"), 0, labelFlags, 5);
     m_commentTextCtrl = new wxTextCtrl(panel, ID_COMMENT_TEXTCTRL, wxEmptyString);
     m_commentTextCtrl->Enable(false);
-    commentRow->Add(m_commentTextCtrl, 1, labelFlags, 5);
+    commentRow->Add(m_commentTextCtrl, 1, labelFlags, kFieldBorder);
 
     // Navigation and histogram.
     wxBoxSizer* navigationRow = new wxBoxSizer(wxHORIZONTAL);
@@ -281,9 +300,10 @@ void VarlenWin::CreateControls()
     column->Add(m_shutterReleaseButton, 0, wxEXPAND | wxALL, 5);
 
     // The column keeps its width; a scroll bar takes the place it needs.
-    const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, panel);
-    panel->SetMinSize(wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16), -1));
-    panel->FitInside();
+    const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_controlPanel);
+    m_controlPanel->SetMinSize(
+        wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16), -1));
+    m_controlPanel->FitInside();
 
     // The picture takes the rest of the window.
     m_imageView = new MyBitmapStatic(this, ID_IMAGE_VIEW, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
@@ -304,7 +324,11 @@ void VarlenWin::CreateControls()
     // A plain child in the sizer, not the frame's own status bar.
     m_statusBar = new wxStatusBar(this, ID_STATUSBAR, wxSTB_SIZEGRIP | wxBORDER_NONE);
     m_statusBar->SetBackgroundColour(wxColour(221, 221, 221));
-    const int widths[2] = {-1, 120};
+    // The readout is as wide as its widest reading in this font, beside the
+    // text margins and the size grip that share its field.
+    const int readoutText = m_statusBar->GetTextExtent(_("RGB: 255,255,255")).GetWidth();
+    const int sizeGrip = m_statusBar->GetBestSize().GetHeight();
+    const int widths[2] = {-1, readoutText + 2 * m_statusBar->GetBorderX() + 8 + sizeGrip};
     m_statusBar->SetFieldsCount(2, widths);
     m_statusBar->SetStatusText(_("Not connected"), 0);
     m_statusBar->SetStatusText(_("RGB:"), 1);
@@ -332,19 +356,33 @@ void VarlenWin::CreateControls()
     m_imageView->Connect(ID_IMAGE_VIEW, wxEVT_MOTION, wxMouseEventHandler(VarlenWin::OnMotion), nullptr, this);
     m_histogramView->Connect(ID_HISTOGRAM_VIEW, wxEVT_RIGHT_DOWN, wxMouseEventHandler(VarlenWin::OnRightDown),
                              nullptr, this);
+    // Motion over the rest of the window lets the on-screen shutter go and
+    // clears the pixel readout; mouse events do not climb to the frame, so
+    // the column, its controls and the status bar pass theirs on here. The
+    // controls still get the motion themselves.
+    std::vector<wxWindow*> motionSources = {m_controlPanel, m_controlColumn, m_statusBar};
+    for (wxWindow* child : m_controlColumn->GetChildren())
+        if (child != m_shutterReleaseButton)
+            motionSources.push_back(child);
+    for (wxWindow* source : motionSources)
+        source->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            OnMotion(event);
+            event.Skip();
+        });
 
     // GTK's choices take the mouse wheel as a change of value, which would
     // write a new setting to the camera while the user only scrolls the
     // column: over a choice the wheel scrolls the column instead.
+    wxScrolledWindow* scrolled = m_controlPanel;
     for (wxWindow* child : panel->GetChildren())
     {
         if (dynamic_cast<wxChoice*>(child))
-            child->Bind(wxEVT_MOUSEWHEEL, [panel](wxMouseEvent& event) {
+            child->Bind(wxEVT_MOUSEWHEEL, [scrolled](wxMouseEvent& event) {
                 const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
                 const int notches = event.GetWheelRotation() / delta;
                 int x = 0, y = 0;
-                panel->GetViewStart(&x, &y);
-                panel->Scroll(x, std::max(0, y - notches * 3));
+                scrolled->GetViewStart(&x, &y);
+                scrolled->Scroll(x, std::max(0, y - notches * 3));
             });
     }
 
@@ -354,6 +392,18 @@ void VarlenWin::CreateControls()
     SetAcceleratorTable(wxAcceleratorTable(2, accelerators));
 
     m_shutterReleaseButton->Show(false);
+}
+
+void VarlenWin::LayOutControlColumn()
+{
+    if (!m_controlPanel || !m_controlColumn)
+        return;
+    // Controls shown or hidden change the column's height: the scrolled
+    // area follows it.
+    m_controlColumn->InvalidateBestSize();
+    m_controlColumn->Layout();
+    m_controlPanel->Layout();
+    m_controlPanel->FitInside();
 }
 
 bool VarlenWin::ShowToolTips()

@@ -9,6 +9,7 @@
 #include "liveview/EvfDialog.h"
 #include "photobooth/FullScreenDlg.h"
 #include "sdk/CameraSdk.h"
+#include "timelapse/TimeLapseDlg.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -179,6 +180,8 @@ void VarlenWin::Init()
     }
 
     {
+        // A damaged line is skipped, not shown in the library's error box.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         LoadPreferences(*config);
     }
@@ -220,6 +223,8 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateHiddenWindows();
     CreateControls();
+    // A saved geometry (below) wins over the first start's.
+    FitTheWholeColumn();
     Centre(wxBOTH);
 
     if (wxMenuBar* menuBar = GetMenuBar())
@@ -243,6 +248,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
         autoBracket->SetValue(m_autoBracket);
 
     SetTitle(kProductTitle);
+    ShowStoreImageChecks();
 
     wxCommandEvent startup(WM_STARTUP, 0);
     AddPendingEvent(startup);
@@ -272,6 +278,10 @@ VarlenWin::~VarlenWin()
     // to it.
     WaitForPageCompositions();
     {
+        // Nothing is left on screen to answer a box about the file now, and
+        // the program would wait for one: the write (in the config's
+        // destructor, inside this scope) is silent.
+        wxLogNull quiet;
         std::unique_ptr<wxFileConfig> config(NewPreferencesConfig());
         SavePreferences(*config);
     }
@@ -280,7 +290,7 @@ VarlenWin::~VarlenWin()
     m_evfDlg = nullptr;
     delete m_imagePreviewDlg;
     m_imagePreviewDlg = nullptr;
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     delete[] m_jpegData;
     m_jpegData = nullptr;
@@ -312,6 +322,7 @@ void VarlenWin::Connect()
     {
         m_cameraObject = new CCamera(this);
         m_cameraObject->Connect();
+        ++m_connectionCount;
         SetTitleAndStatus(_("Connected to ") + m_cameraObject->m_productName);
         if (m_autoSyncCameraClock)
             m_cameraObject->SyncDateTimeToPC();
@@ -326,7 +337,7 @@ void VarlenWin::Connect()
     }
     catch (...)
     {
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -356,7 +367,7 @@ void VarlenWin::OnMenuConnectClick(wxCommandEvent&)
     {
         // Disconnecting mid-download would drop the picture being received.
         CloseLiveView();
-        delete m_cameraObject;
+        CCamera::Destroy(m_cameraObject);
         m_cameraObject = nullptr;
         SetTitleAndStatus(_("Not connected"));
     }
@@ -385,21 +396,30 @@ void VarlenWin::CameraShutdown(int reason)
         why = _("connection lost");
     const wxString message = _("Camera shutdown: ") + why;
 
+    // Before the box, whose loop runs the time-lapse ticks: no frame may
+    // fire at the departing camera, nor wait for its picture.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->CameraLeaving();
+
     if (!m_autoReconnect)
     {
         ReportError(message, wxOK | wxICON_ERROR, -1);
         // The box ran a nested loop: the camera may have gone meanwhile.
         if (!m_cameraObject)
         {
+            if (m_timeLapseDlg)
+                m_timeLapseDlg->CameraLeft();
             EnableDisable();
             return;
         }
     }
 
     CloseLiveView();
-    delete m_cameraObject;
+    CCamera::Destroy(m_cameraObject);
     m_cameraObject = nullptr;
     SetTitleAndStatus(_("Not connected"));
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->CameraLeft();
 
     if (m_fullScreenDlg && m_fullScreenDlg->PhotoboothMode())
         m_fullScreenDlg->PhotoboothImage(m_photobooth.imageDir + "//camera_not_connected.jpg", false);

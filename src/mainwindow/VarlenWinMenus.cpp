@@ -1,7 +1,12 @@
 // Menu commands and the launchers of the modal windows.
 #include "mainwindow/VarlenWin.h"
 
+#include "app/OpenInBrowser.h"
+#include "camera/Camera.h"
 #include "liveview/EvfDialog.h"
+#include "mainwindow/WebAddresses.h"
+
+#include <wx/menu.h>
 
 wxString VarlenWin::GetComment() const
 {
@@ -10,36 +15,69 @@ wxString VarlenWin::GetComment() const
     return wxString(m_comment.wc_str());
 }
 
-void VarlenWin::OnSaveToPcMenuClick(wxCommandEvent&)
+void VarlenWin::SaveTo(int storeImage)
 {
+    m_storeImage = storeImage;
+    EnableDisable();
+    // Without a camera the choice is applied when one connects.
+    if (m_cameraObject)
+        m_cameraObject->StoreOnCF(m_storeImage);
+    ShowStoreImageChecks();
 }
 
-void VarlenWin::OnSaveToPcMenuUpdate(wxUpdateUIEvent&)
+void VarlenWin::ShowStoreImageChecks()
 {
+    const struct
+    {
+        int id;
+        int storeImage;
+    } items[] = {{ID_SAVE_TO_PC_MENU, 1}, {ID_SAVE_TO_CAMERA_PC_MENU, 3}, {ID_SAVE_TO_CAMERA_MENU, 2}};
+    wxMenuBar* menuBar = GetMenuBar();
+    if (!menuBar)
+        return;
+    for (const auto& item : items)
+        if (wxMenuItem* menuItem = menuBar->FindItem(item.id))
+            menuItem->Check(m_storeImage == item.storeImage);
+}
+
+void VarlenWin::OnSaveToPcMenuClick(wxCommandEvent&)
+{
+    SaveTo(1);
+}
+
+void VarlenWin::OnSaveToPcMenuUpdate(wxUpdateUIEvent& event)
+{
+    event.Check(m_storeImage == 1);
 }
 
 void VarlenWin::OnSaveToCameraPcMenuClick(wxCommandEvent&)
 {
+    SaveTo(3);
 }
 
-void VarlenWin::OnSaveToCameraPcMenuUpdate(wxUpdateUIEvent&)
+void VarlenWin::OnSaveToCameraPcMenuUpdate(wxUpdateUIEvent& event)
 {
+    event.Check(m_storeImage == 3);
 }
 
 void VarlenWin::OnSaveToCameraMenuClick(wxCommandEvent&)
 {
+    SaveTo(2);
 }
 
-void VarlenWin::OnSaveToCameraMenuUpdate(wxUpdateUIEvent&)
+void VarlenWin::OnSaveToCameraMenuUpdate(wxUpdateUIEvent& event)
 {
+    event.Check(m_storeImage == 2);
 }
 
 void VarlenWin::OnAutoReconnectMenuClick(wxCommandEvent&)
 {
+    m_autoReconnect = !m_autoReconnect;
 }
 
-void VarlenWin::OnAutoReconnectMenuUpdate(wxUpdateUIEvent&)
+void VarlenWin::OnAutoReconnectMenuUpdate(wxUpdateUIEvent& event)
 {
+    event.Check(m_autoReconnect);
 }
 
 void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
@@ -53,60 +91,24 @@ void VarlenWin::OnCommentTextctrlTextUpdated(wxCommandEvent& event)
 
 void VarlenWin::OnHelpContentsMenuitemClick(wxCommandEvent&)
 {
+    m_helpController.DisplayContents();
 }
 
 void VarlenWin::OnHelpWebsiteMenuitemClick(wxCommandEvent&)
 {
+    // Nothing to report when no browser starts.
+    OpenInBrowser(kMakerWebSite);
 }
 
 void VarlenWin::OnHelpUpdatesMenuitemClick(wxCommandEvent&)
 {
-}
-
-void VarlenWin::OnImageSettingsMenuClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnImageSettingsMenuUpdate(wxUpdateUIEvent&)
-{
-}
-
-void VarlenWin::OnOwnerStringMenuClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnOwnerStringMenuUpdate(wxUpdateUIEvent&)
-{
-}
-
-void VarlenWin::OnPreferencesClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuSharpeningSettingsClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuHighlightSettingsClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuGridSettingsClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnTimeLapseMenuClick(wxCommandEvent&)
-{
+    OpenInBrowser(UpdateCheckAddress(BuildDateText(__DATE__)));
 }
 
 void VarlenWin::OnTimeLapseMenuUpdate(wxUpdateUIEvent& event)
 {
     // Passed on unchanged.
     event.Skip();
-}
-
-void VarlenWin::OnAboutClick(wxCommandEvent&)
-{
 }
 
 void VarlenWin::OnPrintSetupMenuClick(wxCommandEvent& event)

@@ -2,6 +2,7 @@
 // naming code's inputs, and the snapshot the camera's thread names with.
 #include "mainwindow/VarlenWin.h"
 
+#include "camera/CameraDownload.h"
 #include "camera/DownloadFolder.h"
 #include "camera/FileNaming.h"
 #include "camera/NamingSettings.h"
@@ -39,4 +40,7 @@ void VarlenWin::PublishNamingSettings()
     settings.appendLetterDuringAEB = m_appendLetterDuringAEB;
     settings.autoBracketShot = m_autoBracketShot;
     DownloadNamingSettings().Set(settings);
+    // Pictures from the body's own shutter button come at any time: the
+    // orientation must be current, not only at a release.
+    SetDownloadOrientation(m_orientationSetting);
 }

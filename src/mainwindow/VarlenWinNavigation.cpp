@@ -246,6 +246,7 @@ void VarlenWin::OnMenuViewImageClick(wxCommandEvent&)
 void VarlenWin::OnMenuLandscapeClick(wxCommandEvent&)
 {
     m_orientationSetting = 0;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuLandscapeUpdate(wxUpdateUIEvent& event)
@@ -256,6 +257,7 @@ void VarlenWin::OnMenuLandscapeUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuPortrait90ccwClick(wxCommandEvent&)
 {
     m_orientationSetting = 1;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuPortrait90ccwUpdate(wxUpdateUIEvent& event)
@@ -266,6 +268,7 @@ void VarlenWin::OnMenuPortrait90ccwUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuPortrait90cwClick(wxCommandEvent&)
 {
     m_orientationSetting = 2;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuPortrait90cwUpdate(wxUpdateUIEvent& event)
@@ -276,6 +279,7 @@ void VarlenWin::OnMenuPortrait90cwUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuInvertedClick(wxCommandEvent&)
 {
     m_orientationSetting = 3;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuInvertedUpdate(wxUpdateUIEvent& event)
@@ -286,6 +290,7 @@ void VarlenWin::OnMenuInvertedUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnMenuUseOrientationSensorClick(wxCommandEvent&)
 {
     m_orientationSetting = 4;
+    PublishNamingSettings();
 }
 
 void VarlenWin::OnMenuUseOrientationSensorUpdate(wxUpdateUIEvent& event)

@@ -366,11 +366,7 @@ void VarlenWin::UpdateSettings(int propertyId)
         RefreshSizeQuality(*this, camera);
 
     // Labels changed length and controls were shown or hidden.
-    if (m_controlPanel)
-    {
-        m_controlPanel->Layout();
-        m_controlPanel->FitInside();
-    }
+    LayOutControlColumn();
     Layout();
 }
 
@@ -422,6 +418,5 @@ void VarlenWin::EnableDisable()
         EnableControl(m_nextImageButton, false);
     }
 
-    if (m_controlPanel)
-        m_controlPanel->Layout();
+    LayOutControlColumn();
 }

@@ -5,13 +5,13 @@
 #include "mainwindow/VarlenWin.h"
 
 #include "camera/Camera.h"
-#include "camera/CameraDownload.h"
 #include "camera/CameraEvents.h"
 #include "camera/Clock.h"
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/ShotChecks.h"
+#include "timelapse/TimeLapseDlg.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/button.h>
@@ -177,7 +177,6 @@ void VarlenWin::OnReleaseButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Release();
@@ -207,7 +206,6 @@ void VarlenWin::OnPreviewButtonClick(wxCommandEvent&)
 
     // The camera's thread names and stamps this shot's files from copies.
     PublishNamingSettings();
-    SetDownloadOrientation(m_orientationSetting);
     m_releaseTime = Clock::Now();
     if (m_cameraObject)
         m_cameraObject->Preview();
@@ -279,6 +277,8 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     event.m_bytes = nullptr;  // ours now
     m_exif = event.m_exif;
 
+    // A picture its folder refused went to a fallback folder, or nowhere.
+    const bool refused = !event.m_errorReason.empty();
     wxString caption;
     bool listed = false;
     if (m_previewShot)
@@ -286,7 +286,7 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
         caption = _("Preview");
         m_currentImage = -1;
     }
-    else if (!event.m_error.empty())
+    else if (!event.m_error.empty() && m_exif.m_path.empty())
     {
         caption = event.m_error;
         m_currentImage = -1;
@@ -298,10 +298,17 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     }
     else
     {
-        caption = m_exif.m_path;
+        caption = refused ? event.m_error + " - " + _("saved instead as ") + m_exif.m_path : m_exif.m_path;
         m_images.Add(new CEosImage(m_exif.m_path, m_exif));
         m_currentImage = int(m_images.GetCount()) - 1;
         listed = true;
+    }
+    if (!m_previewShot && m_unsavedPictureNotice.BoxFor(refused))
+    {
+        // After this handler: the box's nested loop must not meet a
+        // half-handled picture.
+        const wxString message = UnsavedPictureMessage(event.m_refusedPath, event.m_errorReason, m_exif.m_path);
+        CallAfter([this, message] { ReportError(message, kStyleOkError); });
     }
     ShowStatus(*this, caption + " - " + m_exif.GetExposureSummary());
     m_rotation = m_exif.m_rotation;
@@ -311,7 +318,10 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     PhotoboothImageStep(listed, m_exif.m_path);
 
     FinishedTakingPhoto();
-    // The time-lapse dialog hears of the shot's end once it exists.
+    // Before the next bracket shot, which would otherwise look like the
+    // frame's own.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->FinishedTakingPhoto();
     TakeNextAutoBracketShot(caption);
     SizePreview();
     if (m_imagePreviewDlg && m_imagePreviewDlg->IsShown() && m_jpegData)
@@ -330,7 +340,8 @@ void VarlenWin::OnJobStatusEvent(wxCommandEvent& event)
     const wxString text = _("Image stored on memory card");
     ShowStatus(*this, text);
     TakeNextAutoBracketShot(text);
-    // The time-lapse dialog hears of the shot's end once it exists.
+    if (m_timeLapseDlg)
+        m_timeLapseDlg->FinishedTakingPhoto();
 }
 
 void VarlenWin::OnHWErrorEvent(wxCommandEvent& event)
@@ -342,7 +353,8 @@ void VarlenWin::OnHWErrorEvent(wxCommandEvent& event)
     if (m_timeLapseDlg)
     {
         // The running time-lapse dialog handles the error with its own
-        // messages; the hand-over comes with the dialog.
+        // messages.
+        m_timeLapseDlg->OnHWErrorEvent(event);
     }
     else
     {

@@ -1,6 +1,6 @@
 #include "photobooth/PageComposer.h"
 
-#include "camera/CameraDownload.h"
+#include "camera/PictureSaving.h"
 #include "camera/DownloadFolder.h"
 #include "image/JpegDecoder.h"
 #include "image/JpegPixels.h"
@@ -230,7 +230,7 @@ bool WriteJpegFile(const wxImage& image, const wxString& path)
 
     // A new file only: a name is never reused, and a failed write leaves
     // nothing behind.
-    return WriteNewFile(path, reinterpret_cast<const unsigned char*>(bytes.data()), length);
+    return WriteNewFile(path, reinterpret_cast<const unsigned char*>(bytes.data()), length) == 0;
 }
 
 wxSize JpegFileSize(const wxString& path)

@@ -12,7 +12,8 @@ namespace {
 
 constexpr uint32_t kTvBulb = 0x0C;
 constexpr uint32_t kAeModeBulb = 4;
-constexpr uint32_t kCaptureErrorNoCard = 0x87;
+// The code of the program's "no card" message.
+constexpr uint32_t kCaptureErrorNoCard = 0x8D06;
 constexpr uint32_t kCaptureErrorCardFull = 0x2A;
 
 // Bodies that tell of each file written to their card with an item-created
@@ -140,7 +141,11 @@ EdsError PressShutterButton(SdkState& state, const BodyPtr& body, EdsInt32 param
     if (!body->Profile().liveView)
         return kEdsErr_CommandUnavailable;
     switch (uint32_t(parameter)) {
-    case kEdsShutterButton_Off: {
+    case kEdsShutterButton_Off:
+    case kEdsShutterButton_Halfway:
+    case kEdsShutterButton_Halfway_NonAF: {
+        // Coming up from a full press, to halfway or all the way, is what
+        // fires the body (or closes a bulb exposure held by the button).
         bool wasPressed = body->shutterFullyPressed;
         body->shutterFullyPressed = false;
         if (body->bulbExposing && body->bulbByShutterButton)
@@ -149,9 +154,6 @@ EdsError PressShutterButton(SdkState& state, const BodyPtr& body, EdsInt32 param
             return StartShot(state, body);
         return kEdsErr_OK;
     }
-    case kEdsShutterButton_Halfway:
-    case kEdsShutterButton_Halfway_NonAF:
-        return kEdsErr_OK;
     case kEdsShutterButton_Completely:
     case kEdsShutterButton_Completely_NonAF:
         if (body->shotUnderWay || (body->bulbExposing && !body->bulbByShutterButton))

@@ -123,6 +123,13 @@ size_t QueuedEvents()
     return state.events.Queued();
 }
 
+int CallsWaitingForCallback()
+{
+    SdkState& state = State();
+    Lock lock(state.mutex);
+    return state.events.CallsWaitingForHandler();
+}
+
 std::vector<DeliveredEvent> DeliveredEvents()
 {
     SdkState& state = State();

@@ -113,7 +113,9 @@ void EventDispatcher::WaitWhileRunning(Lock& lock, const Body* body, EventKind k
 {
     if (OnDispatchThread())
         return;
+    ++m_waitingForHandler;
     m_progress.wait(lock, [&] { return !(m_running && m_runningBody == body && m_runningKind == kind); });
+    --m_waitingForHandler;
 }
 
 void EventDispatcher::EnsureThread()

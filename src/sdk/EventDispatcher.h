@@ -72,6 +72,7 @@ public:
     // Waits while a handler of that kind runs for the body, unless the caller
     // is that handler itself.
     void WaitWhileRunning(Lock& lock, const Body* body, EventKind kind);
+    int CallsWaitingForHandler() const { return m_waitingForHandler; }
 
     // Drops the queue (releasing items) and ends the thread.
     void Stop(SdkState& state, Lock& lock);
@@ -102,6 +103,7 @@ private:
     const Body* m_runningBody = nullptr;
     EventKind m_runningKind = EventKind::State;
     bool m_stop = false;
+    int m_waitingForHandler = 0; // callers inside WaitWhileRunning's wait
     uint64_t m_generation = 0;   // a thread let go from inside a handler ends when this moves on
 
     std::thread m_thread;

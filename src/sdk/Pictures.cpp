@@ -14,8 +14,9 @@ namespace sdksim {
 
 namespace {
 
-constexpr int kDefaultPictureScale = 8;
+constexpr int kDefaultPictureScale = 1;
 constexpr int kSmallestSide = 16;
+constexpr int kFullSizeGrain = 12;
 std::atomic<int> gs_pictureScale(kDefaultPictureScale);
 
 bool IsRawType(uint32_t type)
@@ -261,7 +262,13 @@ std::vector<uint8_t> CameraPicture(const ShotFile& file)
     fields.imageCounter = 1000000u + uint32_t(file.imageNumber);
     fields.colourSpace = int(file.colourSpace == 2 ? 2 : 1);
     FileBuilder::SetInFocusPoints(fields, 1);
-    fields.rawPaddingBytes = size_t(fields.width) * size_t(fields.height);
+    // A full-size picture is the size a camera sends: a real scene's texture
+    // and the sensor's noise make its JPEG several megabytes, and the sensor
+    // data beside the JPEG in a CR2 (0.9 bytes a pixel) bring it to about
+    // 25 MB on a 5D Mark II. Pictures scaled down for tests stay clean.
+    if (PictureScale() == 1)
+        fields.grain = kFullSizeGrain;
+    fields.rawPaddingBytes = size_t(fields.width) * size_t(fields.height) * 9 / 10;
     // The stand-in's mark: the camera's file name in a comment segment, so
     // one file can be told from another in a test.
     fields.segmentsBeforeExif.push_back({0xFE, std::vector<uint8_t>(file.fileName.begin(), file.fileName.end())});

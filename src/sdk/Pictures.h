@@ -51,8 +51,8 @@ std::vector<uint8_t> PlaceholderPicture(const ShotFile& file);
 std::vector<uint8_t> CameraPicture(const ShotFile& file);
 
 // Pictures are made at the body's image size divided by this (at least 1;
-// 8 unless set), so shots stay quick; the aspect is the body's. Kept across
-// Reset.
+// 1 unless set: full size, as the camera sends them). Tests set a larger
+// one, so shots stay quick; the aspect is the body's. Kept across Reset.
 void SetPictureScale(int divisor);
 int PictureScale();
 

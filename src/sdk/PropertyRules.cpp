@@ -45,6 +45,18 @@ bool ValidTime(const EdsTime& time)
            time.day <= 31 && time.hour <= 23 && time.minute <= 59 && time.second <= 59;
 }
 
+// Each axis of the shift runs from 9 to one side to 9 to the other.
+bool IsWhiteBalanceShiftInRange(const std::vector<uint8_t>& bytes)
+{
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        int32_t element;
+        std::memcpy(&element, bytes.data() + i, 4);
+        if (element < -9 || element > 9)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 EdsTime BodyClock(const SdkState& state, const Body& body)
@@ -174,6 +186,9 @@ EdsError WriteProperty(CallScope& call, EdsBaseRef ref, EdsPropertyID id, EdsInt
     } else if (bytes.size() != value->bytes.size()) {
         return kEdsErr_BufferSizeInvalid;
     }
+
+    if (id == kEdsPropID_WhiteBalanceShift && !IsWhiteBalanceShiftInRange(bytes))
+        return kEdsErr_PropertyValueRefused;
 
     if (value->described && !value->allowed.empty() && bytes.size() == 4) {
         int32_t asked;

@@ -92,7 +92,7 @@ BodyStatus Status(const std::string& camera);
 // ---- Shooting ----
 // The photographer presses the body's own shutter button.
 bool ShootOnBody(const std::string& camera);
-// The card: missing (capture error 0x87) or full (0x2A) when a shot goes to it.
+// The card: missing (capture error 0x8D06) or full (0x2A) when a shot goes to it.
 bool SetCard(const std::string& camera, bool present, bool full = false);
 // Order of the two files of a RAW+JPEG shot (RAW first unless set).
 bool SetJpegBeforeRaw(const std::string& camera, bool jpegFirst);
@@ -146,6 +146,9 @@ size_t DeliverEvents(size_t count = SIZE_MAX);
 // Waits until no event is queued and no handler runs (both modes).
 void WaitUntilEventsDelivered();
 size_t QueuedEvents();
+// Calls blocked until a callback under way returns (a handler being removed
+// while it runs): what a test waits for before it lets the callback go.
+int CallsWaitingForCallback();
 std::vector<DeliveredEvent> DeliveredEvents();
 void ClearDeliveredEvents();
 

@@ -1,5 +1,7 @@
-// Writes the fuzz targets' seed files: small camera JPEGs and CR2s of
-// several bodies, both byte orders, with comment, owner and focus points.
+// Writes the fuzz targets' seed files: small camera JPEGs and CR2s of every
+// body the stand-in knows, both byte orders, with comment, owner and focus
+// points, so the fuzzer starts in each body's maker-note layout.
+#include "sdk/BodyProfile.h"
 #include "sdk/builder/FileBuilder.h"
 
 #include <cstdio>
@@ -18,10 +20,8 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     std::filesystem::create_directories(folder);
-    const char* models[] = {"Canon EOS 5D Mark II", "Canon EOS 7D", "Canon EOS 40D", "Canon EOS-1D Mark III",
-                            "Canon EOS D30", "Canon EOS 20D", "Canon EOS-1D Mark II N"};
     int written = 0;
-    for (const char* model : models)
+    for (const std::string& model : sdksim::KnownProductNames())
         for (ByteOrder order : {ByteOrder::Little, ByteOrder::Big})
             for (bool cr2 : {false, true})
             {
@@ -38,8 +38,8 @@ int main(int argc, char** argv)
                 f.rawPaddingBytes = 0;
                 SetInFocusPoints(f, 0x15);
                 const std::vector<uint8_t> file = cr2 ? BuildCr2(f) : BuildJpeg(f);
-                char name[32];
-                std::snprintf(name, sizeof name, "seed-%02d.%s", written++, cr2 ? "cr2" : "jpg");
+                char name[40];
+                std::snprintf(name, sizeof name, "seed-%03d.%s", written++, cr2 ? "cr2" : "jpg");
                 std::ofstream out(folder + "/" + name, std::ios::binary);
                 out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
                 if (!out)

@@ -35,11 +35,6 @@ protected:
         Clock::SetNowFunction([] { return time_t(sdksim::ClockNowMs() / 1000); });
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Clock::SetNowFunction(nullptr);
-    }
 
     VarlenWin* OpenInBulbMode(const char* body)
     {
@@ -127,6 +122,20 @@ protected:
         event.SetEventObject(m_window->m_imageView);
         event.SetPosition(position);
         m_window->m_imageView->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The button scrolled into view at the foot of the column, on screen.
+    wxRect ButtonOnScreen()
+    {
+        if (wxScrolledWindow* column = ControlColumn())
+        {
+            column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
+            PumpEvents();
+        }
+        const wxRect button = Button()->GetScreenRect();
+        EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(button))
+            << "button at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+        return button;
     }
 
     // The states sent with the shutter-button command since the log was cleared.
@@ -392,16 +401,9 @@ TEST_F(BulbShutterTest, RealModalBoxDuringAPressTakesTheCaptureWithoutAnAssert)
 TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
 {
     OpenForButton();
-    // The button sits at the foot of the scrolled column of controls.
-    if (auto* column = dynamic_cast<wxScrolledWindow*>(Button()->GetParent()))
-    {
-        column->Scroll(-1, column->GetScrollRange(wxVERTICAL));
-        PumpEvents();
-    }
-    const wxRect button = Button()->GetScreenRect();
+    const wxRect button = ButtonOnScreen();
     const wxRect view = m_window->m_imageView->GetScreenRect();
-    ASSERT_TRUE(wxRect(wxGetDisplaySize()).Contains(button))
-        << "button at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+    ASSERT_FALSE(HasFailure());
 
     wxUIActionSimulator mouse;
     mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
@@ -452,3 +454,94 @@ TEST_F(BulbShutterTest, MotionShowsThePixelUnderTheMouseInStatusField1)
 }
 
 }  // namespace
+
+// The whole press with a real mouse that stays on the button: down fires
+// nothing yet, up brings the shutter back to halfway, and that fires the
+// body, whose picture arrives and is shown while the mouse has not moved.
+TEST_F(BulbShutterTest, RealFullPressTakesThePictureWhileTheMouseStaysOnTheButton)
+{
+    TempDir downloads;
+    OpenForButton();
+    m_window->m_downloadDirectory = downloads.Path();
+    const wxRect button = ButtonOnScreen();
+    ASSERT_FALSE(HasFailure());
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    mouse.MouseDown();
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Completely; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Pressed");
+    mouse.MouseUp();
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Half-Pressed");
+
+    // The body's shot delay passes on the stand-in's clock; the mouse stays put.
+    EXPECT_TRUE(WaitUntil([&] {
+        sdksim::AdvanceClock(100);
+        return m_window->m_images.GetCount() == 1;
+    }));
+    EXPECT_EQ(m_window->m_currentImage, 0);
+    EXPECT_EQ(m_window->m_shutterState, kEdsShutterButton_Halfway);
+    const std::vector<int64_t> states = ShutterStates();
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Completely), 1);
+    EXPECT_EQ(std::count(states.begin(), states.end(), kEdsShutterButton_Off), 0);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
+// Motion anywhere in the window but the button lets the shutter go and
+// clears the pixel readout: the column and what sits in it, and the status bar.
+TEST_F(BulbShutterTest, MotionOverTheColumnOrTheStatusBarLetsTheShutterGo)
+{
+    OpenForButton();
+    const struct
+    {
+        const char* where;
+        wxWindow* window;
+    } places[] = {
+        {"column", ControlColumn()},
+        {"white balance", m_window->m_whiteBalanceChoice},
+        {"shutter-release label", m_window->m_shutterReleaseText},
+        {"histogram", m_window->m_histogramView},
+        {"status bar", m_window->m_statusBar},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.where);
+        ASSERT_NE(place.window, nullptr);
+        Hover();
+        ASSERT_EQ(m_window->m_shutterState, kEdsShutterButton_Halfway);
+        m_window->m_statusBar->SetStatusText("RGB: 1,2,3", 1);
+        sdksim::ClearCalls();
+
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(place.window);
+        motion.SetPosition(wxPoint(2, 2));
+        place.window->GetEventHandler()->ProcessEvent(motion);
+
+        EXPECT_EQ(ShutterStates(), std::vector<int64_t>{kEdsShutterButton_Off});
+        EXPECT_EQ(UiUnlocks(), 1u);
+        EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
+        EXPECT_EQ(Status(1), "RGB:");
+    }
+}
+
+// The same with a real mouse: from the button up onto the column.
+TEST_F(BulbShutterTest, RealMouseFromTheButtonOntoTheColumnLetsTheShutterGo)
+{
+    OpenForButton();
+    const wxRect button = ButtonOnScreen();
+    ASSERT_FALSE(HasFailure());
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    // Above the button, still inside the column.
+    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() - 20);
+    mouse.MouseMove(button.GetLeft() + 12, button.GetTop() - 30);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Off; }));
+    EXPECT_EQ(Button()->GetLabel(), "Shutter Release: OFF");
+    EXPECT_EQ(Status(1), "RGB:");
+}

@@ -44,9 +44,10 @@ struct DialogRun
 // EXPECT/ASSERT; any failure they add ends the run with Cancel.
 using DialogSteps = std::function<void(wxDialog&)>;
 
-// Runs `open` (a launcher), lets the first dialog it shows run its modal
-// loop, runs `steps` in it and ends it with `end`. Dialogs the steps open
-// in turn (message boxes) are answered by `boxes` as usual.
+// Runs `open` (a launcher), lets the first dialog it shows while it runs
+// go through its modal loop, runs `steps` in it and ends it with `end`.
+// Dialogs the steps open in turn (message boxes) are answered by `boxes` as
+// usual. The run takes the recorder's handler and leaves it cleared.
 DialogRun RunDialog(ModalRecorder& boxes, const std::function<void()>& open, const DialogSteps& steps,
                     DialogEnd end);
 

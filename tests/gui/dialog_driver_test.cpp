@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "gui/dialog_driver.h"
+#include "gui/mainwindow_fixture.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -117,6 +118,24 @@ TEST_F(DialogDriverTest, NoDialogIsReported)
     const DialogRun run = RunDialog(m_boxes, [] {}, TypeName, DialogEnd::Ok);
     EXPECT_FALSE(run.shown);
     EXPECT_EQ(run.failure, "no dialog showed");
+}
+
+// On the real main window: a disabled item is not run, as no click could
+// reach it; an enabled one opens its dialog.
+TEST_F(MainWindowTest, MenuRunsGoThroughTheItemsEnabledState)
+{
+    Open();
+    const DialogRun disabled = RunMenuDialog(m_boxes, *m_window, ID_RENAME_MENU, nullptr, DialogEnd::Cancel);
+    EXPECT_FALSE(disabled.shown);
+    EXPECT_EQ(disabled.failure, "the menu item is disabled");
+    const DialogRun missing = RunMenuDialog(m_boxes, *m_window, 4242, nullptr, DialogEnd::Cancel);
+    EXPECT_EQ(missing.failure, "no such menu item");
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+
+    const DialogRun about = RunMenuDialog(
+        m_boxes, *m_window, wxID_ABOUT, [](wxDialog& dialog) { EXPECT_TRUE(dialog.IsModal()); }, DialogEnd::Escape);
+    EXPECT_TRUE(about.Ok()) << about.failure;
+    EXPECT_EQ(about.className, "AboutVarlen");
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The GUI harness itself: boxes are recorded and answered, never shown.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+#include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/frame.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/timer.h>
 
 #include "support/GuiTestHarness.h"
+#include "support/ToolkitMessages.h"
 
 TEST(GuiHarness, MessageBoxesAreRecordedAndAnswered)
 {
@@ -29,4 +34,55 @@ TEST(GuiHarness, WaitUntilRunsTimers)
     timer.Stop();
     frame->Destroy();
     PumpEvents();
+}
+
+namespace {
+
+// GTK moves a scrolled window's children one by one at each scroll step, and
+// complains about every hidden one.
+void ScrollPastAHiddenControl()
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "t", wxDefaultPosition, wxSize(200, 100));
+    wxScrolledWindow* column = new wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    column->SetScrollRate(0, 10);
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    column->SetSizer(sizer);
+    for (int i = 0; i < 10; ++i)
+        sizer->Add(new wxButton(column, wxID_ANY, "Shown"));
+    wxButton* hidden = new wxButton(column, wxID_ANY, "Hidden");
+    hidden->Show(false);
+    sizer->Add(hidden);
+    column->FitInside();
+    frame->Show();
+    PumpEvents();
+    column->Scroll(0, 3);
+    PumpEvents();
+    frame->Destroy();
+    PumpEvents();
+}
+
+}  // namespace
+
+TEST(GuiHarness, ToolkitCriticalsFailTheTestThatCausedThem)
+{
+    EXPECT_NONFATAL_FAILURE(ScrollPastAHiddenControl(), "gtk_widget_set_allocation");
+}
+
+TEST(GuiHarness, OnlyTheTestMachinesOwnMessagesAreLetThrough)
+{
+    struct Case
+    {
+        const char* domain;
+        const char* message;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"dbind", "Couldn't connect to accessibility bus: Failed to connect to socket", true},
+        {"Gtk", "gtk_widget_set_allocation: assertion failed", false},
+        {"Gtk", "Couldn't connect to accessibility bus", false},  // same words, another source
+        {"dbind", "some other trouble", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsOutsideCause(c.domain, c.message), c.outside) << c.domain << ": " << c.message;
 }

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/OpenInBrowser.h"
 #include "camera/CameraEvents.h"
+#include "camera/Clock.h"
+#include "image/EosImage.h"
+#include "liveview/EvfDialog.h"
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/SimulatedCamera.h"
 #include "support/GuiTestHarness.h"
+#include "support/TempDir.h"
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -20,16 +25,22 @@
 #include <wx/textctrl.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
+#include <wx/scrolwin.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/ffile.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <string>
+#include <vector>
 
 inline const char* const kFiveDMarkII = "Canon EOS 5D Mark II";
+
+// Where the live-view window sits before any preferences are read.
+inline const wxRect kLiveViewStartRect(200, 100, 617, 535);
 
 // A minimal book where the main window looks for one, so that only the
 // tests about a missing book see the warning.
@@ -70,10 +81,18 @@ protected:
             wxRemoveFile(file);
     }
 
+    // The hooks a test may replace come back here, so that a test stopped by
+    // a failed assertion leaks none of them into the next. The live-view
+    // rectangle is put back after the window has gone, since the window
+    // saves it on its way out.
     void TearDown() override
     {
         CloseWindow();
         RemovePreferences();
+        CEvfDialog::ms_windowPos = kLiveViewStartRect;
+        Clock::SetNowFunction(nullptr);
+        Clock::SetSleepFunction(nullptr);
+        SetBrowserOpener(nullptr);
         sdksim::Reset();
     }
 
@@ -109,6 +128,30 @@ protected:
         m_window->Destroy();
         m_window = nullptr;
         PumpEvents();
+    }
+
+    // The scrolling column of controls, wherever it nests them.
+    wxScrolledWindow* ControlColumn() const
+    {
+        for (wxWindow* parent = m_window->m_tvChoice->GetParent(); parent; parent = parent->GetParent())
+            if (auto* column = dynamic_cast<wxScrolledWindow*>(parent))
+                return column;
+        return nullptr;
+    }
+
+    // Writes a picture file into `folder`, reads its EXIF and lists it as a
+    // downloaded image, as a download would; returns its path.
+    wxString ListImage(const TempDir& folder, const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        const wxString path = wxString::FromUTF8(folder.File(name));
+        wxFFile file(path, "wb");
+        EXPECT_TRUE(file.IsOpened()) << name;
+        EXPECT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size()) << name;
+        file.Close();
+        Exif exif(bytes.data(), bytes.size());
+        exif.m_path = path;
+        m_window->m_images.Add(CEosImage(path, exif));
+        return path;
     }
 
     wxString Status(int field = 0) const { return m_window->m_statusBar->GetStatusText(field); }

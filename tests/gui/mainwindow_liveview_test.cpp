@@ -18,7 +18,7 @@ size_t OutputDeviceWrites()
 
 TEST_F(MainWindowTest, LiveViewSettingsStartWithTheirInitialValues)
 {
-    EXPECT_EQ(CEvfDialog::ms_windowPos, wxRect(200, 100, 617, 535));
+    EXPECT_EQ(CEvfDialog::ms_windowPos, kLiveViewStartRect);
     EXPECT_EQ(CEvfDialog::ms_evfIntervalInMS, 100);
     EXPECT_FALSE(CEvfDialog::ms_evfMirror);
     EXPECT_TRUE(CEvfDialog::ms_showControls);
@@ -83,7 +83,6 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     evf->ShowEvf();
     EXPECT_TRUE(evf->m_running);
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, EscapeClosesLiveView)
@@ -101,7 +100,6 @@ TEST_F(MainWindowTest, EscapeClosesLiveView)
     keys.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !evf->m_running; }));
     EXPECT_FALSE(evf->IsShown());
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, LiveViewReachesTheMainWindowsCamera)
@@ -122,7 +120,6 @@ TEST_F(MainWindowTest, CameraShutdownDuringLiveViewClosesItBeforeTheCameraGoes)
     EXPECT_FALSE(m_window->m_evfDlg->m_running);
     EXPECT_FALSE(m_window->m_evfDlg->IsShown());
     EXPECT_EQ(m_window->m_cameraObject, nullptr);
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 namespace {
@@ -154,7 +151,6 @@ TEST_F(MainWindowTest, CameraAutofocusStopsThenFocusesInQuickMode)
     EXPECT_EQ(AutofocusTraffic(), (std::vector<std::string>{"af 0", "mode 0", "af 1"}));
     EXPECT_NE(evf->m_afStartTime, 0);
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
@@ -173,7 +169,6 @@ TEST_F(MainWindowTest, CameraAutofocusRefusedStartsNoTimedFocus)
     EXPECT_EQ(evf->m_afStartTime, 0);
     sdksim::ClearFaults();
     evf->Close();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, CameraAutofocusWithoutCameraSendsNothing)

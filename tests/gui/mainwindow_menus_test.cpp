@@ -2,8 +2,9 @@
 // photobooth, printing or the image editor, and what the keys reach.
 #include "gui/mainwindow_fixture.h"
 
-#include <wx/uiaction.h>
+#include <wx/accel.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -86,15 +87,36 @@ protected:
         });
     }
 
+    // The key as the toolkit dispatches it, without a keyboard (whose focus
+    // a bare X server may never give the window): the shortcut of an item
+    // in the menu bar, else the window's own accelerator table, and the
+    // command found sent to the window.
     void Press(int key, int modifiers = wxMOD_NONE)
     {
-        m_window->Raise();
-        m_window->SetFocus();
-        PumpEvents();
-        wxUIActionSimulator sim;
-        sim.KeyDown(key, modifiers);
-        sim.KeyUp(key, modifiers);
-        WaitUntil([] { return false; }, std::chrono::milliseconds(150));
+        const int command = CommandForKey(key, modifiers);
+        if (command != wxID_NONE)
+            Command(command);
+    }
+
+    int CommandForKey(int key, int modifiers) const
+    {
+        // The modifier bits of keys and accelerators are the same.
+        wxMenuBar* bar = m_window->GetMenuBar();
+        for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+            for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
+            {
+                std::unique_ptr<wxAcceleratorEntry> shortcut(item->GetAccel());
+                if (shortcut && shortcut->GetKeyCode() == key && shortcut->GetFlags() == modifiers)
+                    return item->GetId();
+            }
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+        event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+        const wxAcceleratorTable* table = m_window->GetAcceleratorTable();
+        const int command = table && table->IsOk() ? table->GetCommand(event) : -1;
+        return command == -1 ? wxID_NONE : command;
     }
 
     std::vector<int> m_commands;
@@ -105,8 +127,6 @@ TEST_F(MainWindowKeysTest, F11AndTheViewMenuReachTheFullScreenCommand)
     Open();
     Spy();
     Press(WXK_F11);
-    if (m_commands.empty())
-        GTEST_SKIP() << "keyboard input does not reach the window on this display";
     EXPECT_EQ(m_commands, std::vector<int>{ID_MENU_FULL_SCREEN});
     EXPECT_EQ(m_window->GetMenuBar()->FindItem(ID_MENU_FULL_SCREEN)->GetId(), ID_MENU_FULL_SCREEN);
 }
@@ -117,8 +137,6 @@ TEST_F(MainWindowKeysTest, ShortcutsOfRemovedItemsDoNothing)
     Spy();
     // Shortcuts of the items left in the menus do work here.
     Press('G', wxMOD_CONTROL);
-    if (m_commands.empty())
-        GTEST_SKIP() << "keyboard input does not reach the window on this display";
     EXPECT_EQ(m_commands, std::vector<int>{ID_MENU_DISPLAY_GRID});
     m_commands.clear();
     Press(WXK_F4);

@@ -5,7 +5,18 @@
 
 #include <vector>
 
-TEST(OpenInBrowser, PassesWebAddressesToTheOpener)
+namespace {
+
+// The system's opener comes back even when a test stops early.
+class OpenInBrowserTest : public testing::Test
+{
+protected:
+    void TearDown() override { SetBrowserOpener(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(OpenInBrowserTest, PassesWebAddressesToTheOpener)
 {
     std::vector<wxString> opened;
     SetBrowserOpener([&](const wxString& url) {
@@ -16,10 +27,9 @@ TEST(OpenInBrowser, PassesWebAddressesToTheOpener)
     EXPECT_TRUE(OpenInBrowser("http://example.com/"));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://example.com/upgrade.php?id=x&build=Mar52010&product=varlenmac");
-    SetBrowserOpener(nullptr);
 }
 
-TEST(OpenInBrowser, RefusesAnythingButAWebAddress)
+TEST_F(OpenInBrowserTest, RefusesAnythingButAWebAddress)
 {
     int calls = 0;
     SetBrowserOpener([&](const wxString&) {
@@ -29,5 +39,4 @@ TEST(OpenInBrowser, RefusesAnythingButAWebAddress)
     for (const char* text : {"", "/etc/passwd", "file:///tmp/x", "-h", "; rm -rf /", "javascript:alert(1)"})
         EXPECT_FALSE(OpenInBrowser(text)) << text;
     EXPECT_EQ(calls, 0);
-    SetBrowserOpener(nullptr);
 }

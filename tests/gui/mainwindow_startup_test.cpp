@@ -124,7 +124,9 @@ TEST_P(SavedWindowRectTest, RestoresPositionAndSizeOnlyWithBothCoordinates)
     }
     else
     {
-        EXPECT_EQ(m_window->GetSize(), wxSize(800, 650));
+        // The first start's size: the default width, tall enough for the column.
+        EXPECT_EQ(m_window->GetSize().GetWidth(), 800);
+        EXPECT_GE(m_window->GetSize().GetHeight(), 650);
     }
 }
 
@@ -169,7 +171,8 @@ TEST_F(MainWindowTest, InitialControlStates)
     EXPECT_EQ(w.GetStatusBar(), nullptr);
     EXPECT_EQ(w.m_statusBar->GetParent(), &w);
     EXPECT_EQ(w.m_histogramView->GetSize(), wxSize(256, 128));
-    EXPECT_EQ(w.GetSize(), wxSize(800, 650));
+    EXPECT_EQ(w.GetSize().GetWidth(), 800);
+    EXPECT_GE(w.GetSize().GetHeight(), 650);  // taller when the column needs it
     EXPECT_EQ(w.GetId(), ID_MAIN_WINDOW);
 }
 
@@ -178,10 +181,12 @@ TEST_F(MainWindowTest, ResizingGivesTheSpareRoomToThePictureAndTheStatusBar)
     Open(false);
     m_window->Layout();
     const wxRect view = m_window->m_imageView->GetRect();
-    const int column = m_window->m_tvChoice->GetParent()->GetSize().GetWidth();
-    m_window->SetSize(1000, 700);
+    ASSERT_NE(ControlColumn(), nullptr);
+    const int column = ControlColumn()->GetSize().GetWidth();
+    const wxSize start = m_window->GetSize();
+    m_window->SetSize(start.GetWidth() + 200, start.GetHeight() + 50);
     m_window->Layout();
-    EXPECT_EQ(m_window->m_tvChoice->GetParent()->GetSize().GetWidth(), column);
+    EXPECT_EQ(ControlColumn()->GetSize().GetWidth(), column);
     EXPECT_EQ(m_window->m_imageView->GetRect().x, view.x);
     EXPECT_EQ(m_window->m_imageView->GetSize().GetWidth(), view.width + 200);
     EXPECT_EQ(m_window->m_imageView->GetSize().GetHeight(), view.height + 50);
@@ -227,7 +232,6 @@ TEST_F(MainWindowTest, StoredSettingsAreInForceBeforeTheHiddenWindowsAndTheConne
     ASSERT_NE(m_window->m_cameraObject, nullptr);
     EXPECT_EQ(sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}), 1u);
     CloseWindow();
-    CEvfDialog::ms_windowPos = wxRect(200, 100, 617, 535);
 }
 
 TEST_F(MainWindowTest, WindowGeometryIsSavedAtExitAndRestoredAtTheNextStart)
@@ -237,4 +241,35 @@ TEST_F(MainWindowTest, WindowGeometryIsSavedAtExitAndRestoredAtTheNextStart)
     CloseWindow();
     Open(false);
     EXPECT_EQ(m_window->GetSize(), wxSize(700, 500));
+}
+
+// The pixel readout shows its widest reading whole, beside the size grip
+// that shares its field.
+TEST_F(MainWindowTest, PixelReadoutFieldHoldsItsWidestReading)
+{
+    Open(false);
+    m_window->Layout();
+    wxStatusBar* bar = m_window->m_statusBar;
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(1, field));
+    const int widest = bar->GetTextExtent("RGB: 255,255,255").GetWidth();
+    const int sizeGrip = bar->GetSize().GetHeight();
+    EXPECT_GE(field.GetWidth() - sizeGrip - 2 * bar->GetBorderX(), widest);
+    // And no wider than it needs: the status text keeps the rest.
+    EXPECT_LE(field.GetWidth(), widest + 2 * sizeGrip);
+}
+
+// A first start opens the window tall enough for the whole column, the
+// on-screen shutter of a 5D Mark II included: nothing to scroll.
+TEST_F(MainWindowTest, FirstStartShowsTheWholeColumnWithoutScrolling)
+{
+    OpenConnected();
+    PumpEvents();
+    ASSERT_TRUE(m_window->m_shutterReleaseButton->IsShown());
+    wxScrolledWindow* column = ControlColumn();
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(column->GetVirtualSize().GetHeight(), column->GetClientSize().GetHeight())
+        << "window " << m_window->GetSize().GetHeight();
+    EXPECT_GE(m_window->GetSize().GetHeight(), 650);
+    EXPECT_EQ(m_window->GetSize().GetWidth(), 800);
 }

@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, WheelOverASettingScrollsTheColumnAndLeavesTheSetting)
     EXPECT_TRUE(whiteBalance->GetEventHandler()->ProcessEvent(wheel));
     PumpEvents();
 
-    auto* column = dynamic_cast<wxScrolledWindow*>(whiteBalance->GetParent());
+    wxScrolledWindow* column = ControlColumn();
     ASSERT_NE(column, nullptr);
     int x = 0, y = 0;
     column->GetViewStart(&x, &y);

@@ -10,10 +10,58 @@
 
 #include <wx/ffile.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// A file nobody may remove while this lives, the superuser included: its
+// folder read-only (which binds everyone else) and the file immutable
+// (which only the superuser may set, and which binds it too).
+class UnremovableFile
+{
+public:
+    UnremovableFile(const std::string& folder, const std::string& path) : m_folder(folder), m_path(path)
+    {
+        m_immutable = SetImmutable(true);
+        m_readOnlyFolder = chmod(m_folder.c_str(), 0555) == 0;
+    }
+    ~UnremovableFile()
+    {
+        chmod(m_folder.c_str(), 0755);
+        if (m_immutable)
+            SetImmutable(false);
+    }
+    UnremovableFile(const UnremovableFile&) = delete;
+    UnremovableFile& operator=(const UnremovableFile&) = delete;
+
+    bool Holds() const { return m_immutable || (m_readOnlyFolder && geteuid() != 0); }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = open(m_path.c_str(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done)
+        {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+        return done;
+    }
+
+    std::string m_folder;
+    std::string m_path;
+    bool m_immutable = false;
+    bool m_readOnlyFolder = false;
+};
 
 class NavigationTest : public MainWindowTest
 {
@@ -33,15 +81,7 @@ protected:
         FileBuilder::ExifFields fields;
         fields.width = width;
         fields.height = 64;
-        const std::vector<uint8_t> bytes = FileBuilder::BuildJpeg(fields);
-        const wxString path = m_folder.File(name);
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        file.Close();
-        Exif exif(bytes.data(), bytes.size());
-        exif.m_path = path;
-        m_window->m_images.Add(CEosImage(path, exif));
-        return path;
+        return ListImage(m_folder, name, FileBuilder::BuildJpeg(fields));
     }
 
     void AddThree()
@@ -206,13 +246,14 @@ TEST_F(NavigationTest, DeletingRemovesWhatWasAskedAboutEvenWhenTheListChangedMea
 
 TEST_F(NavigationTest, AFileThatCannotBeRemovedStaysListed)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser removes files from read-only folders";
     AddThree();
     m_window->DisplayImage(0);
-    ASSERT_EQ(chmod(m_folder.Path().c_str(), 0555), 0);
-    Command(ID_DELETE_MENU);
-    chmod(m_folder.Path().c_str(), 0755);
+    {
+        UnremovableFile kept(m_folder.Path(), std::string(m_paths[0].utf8_string()));
+        ASSERT_TRUE(kept.Holds());
+        Command(ID_DELETE_MENU);
+    }
+    EXPECT_TRUE(wxFileExists(m_paths[0]));
     ASSERT_EQ(m_boxes.Dialogs().size(), 2u);
     EXPECT_EQ(m_boxes.Dialogs()[1].message, "Error deleting" + m_paths[0]);
     EXPECT_EQ(m_window->m_images.GetCount(), 3u);

@@ -8,6 +8,8 @@
 #include "support/TempDir.h"
 
 #include <wx/ffile.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -49,14 +51,7 @@ protected:
 
     void ShowListImage()
     {
-        const std::vector<uint8_t> bytes = FileBuilder::BuildJpeg(FileBuilder::ExifFields());
-        const wxString path = m_folder.File("IMG_0001.JPG");
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        file.Close();
-        Exif exif(bytes.data(), bytes.size());
-        exif.m_path = path;
-        m_window->m_images.Add(CEosImage(path, exif));
+        ListImage(m_folder, "IMG_0001.JPG", FileBuilder::BuildJpeg(FileBuilder::ExifFields()));
         m_window->DisplayImage(0);
         ASSERT_NE(m_window->m_viewBitmap, nullptr);
     }
@@ -211,3 +206,48 @@ TEST_F(ContextMenuTest, OrientationCommandsSetTheSettingAndCheckTheirItemOnly)
 }
 
 }  // namespace
+
+// A choice made with the mouse and keys in the image's right-click menu
+// leaves the column where it was scrolled.
+TEST_F(ContextMenuTest, AChoiceInTheImageMenuKeepsTheColumnWhereItWasScrolled)
+{
+    Prepare(true);
+    m_window->SetSize(800, 420);  // short enough for the column to scroll
+    m_window->Layout();
+    ShowListImage();
+    wxScrolledWindow* column = ControlColumn();
+    ASSERT_NE(column, nullptr);
+    column->Scroll(0, 20);
+    PumpEvents();
+    int x = 0, scrolled = 0;
+    column->GetViewStart(&x, &scrolled);
+    ASSERT_GT(scrolled, 0);
+
+    // Once the menu is up, its first item (focus points) is chosen by keys.
+    std::vector<int> commands;
+    m_window->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        commands.push_back(event.GetId());
+        event.Skip();
+    });
+    m_window->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        m_window->CallAfter([] {
+            wxUIActionSimulator keys;
+            keys.Char(WXK_DOWN);
+            keys.Char(WXK_RETURN);
+        });
+    });
+    const wxRect view = m_window->m_imageView->GetScreenRect();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view.GetLeft() + 10, view.GetTop() + 10);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return !commands.empty(); }));
+    EXPECT_EQ(commands, std::vector<int>{ID_MENU_FOCUS_POINTS});
+    EXPECT_TRUE(m_window->m_displayFocusPoints);
+    // Let the focus and layout that follow the menu's close settle.
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_popupMenu && !m_window->m_popupMenu->GetInvokingWindow(); }));
+    PumpEvents();
+    int now = 0;
+    column->GetViewStart(&x, &now);
+    EXPECT_EQ(now, scrolled);
+}

@@ -2,6 +2,7 @@
 // written once when it is destroyed, with every value checked on the way in.
 #include <gtest/gtest.h>
 
+#include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/memconf.h>
@@ -249,6 +250,39 @@ TEST_F(PreferencesWindow, DamagedFileValuesAreReadSafely)
     // Nothing is reported about the file (the help book is not here).
     for (const wxString& message : m_boxes.Messages())
         EXPECT_EQ(message, "Warning: help file not found");
+}
+
+// A line without "=" (a typo made by hand) is skipped without a word: the
+// library's error box would come up at every start and again at exit.
+TEST_F(PreferencesWindow, ADamagedLineIsSkippedSilentlyAndTheRestIsRead)
+{
+    {
+        wxFile file(PreferencesFile(), wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_TRUE(file.Write("DisplayGrid=1\nthis line has no equals sign\nSharpenAmount=40\n"));
+    }
+    LogRecorder logged;
+    VarlenWin& w = *OpenWindow();
+    EXPECT_TRUE(w.m_displayGrid);
+    EXPECT_EQ(w.m_sharpenAmount, 40);
+    CloseWindow();
+    EXPECT_EQ(logged.Problems(), std::vector<std::string>{});
+    EXPECT_EQ(WrittenFile()->ReadLong("SharpenAmount", 0), 40);
+}
+
+// Exit never waits on a box: a preferences file that cannot be written (a
+// folder in its place, which stops root too) is given up silently.
+TEST_F(PreferencesWindow, AFileThatCannotBeWrittenAtExitIsGivenUpSilently)
+{
+    OpenWindow();
+    ASSERT_TRUE(wxFileName::Mkdir(PreferencesFile()));
+    {
+        LogRecorder logged;
+        CloseWindow();
+        EXPECT_EQ(logged.Problems(), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(wxFileName::DirExists(PreferencesFile()));
+    EXPECT_TRUE(wxFileName::Rmdir(PreferencesFile()));
 }
 
 TEST_F(PreferencesWindow, LoadAndSaveWorkOnAnyConfiguration)

@@ -43,14 +43,7 @@ protected:
     // Lists a file with these bytes as a downloaded image.
     wxString AddFile(const std::vector<uint8_t>& bytes, const std::string& name)
     {
-        const wxString path = m_folder.File(name);
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        file.Close();
-        Exif exif(bytes.data(), bytes.size());
-        exif.m_path = path;
-        m_window->m_images.Add(CEosImage(path, exif));
-        return path;
+        return ListImage(m_folder, name, bytes);
     }
 
     wxString AddImage(const std::string& name, FileBuilder::ExifFields fields = Fields())

@@ -19,11 +19,6 @@ protected:
         Clock::SetNowFunction([this] { return m_now; });
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Clock::SetNowFunction(nullptr);
-    }
 
     VarlenWin* OpenDisconnected()
     {

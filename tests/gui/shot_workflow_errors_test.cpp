@@ -16,21 +16,6 @@ constexpr int64_t kNoPictureDuringTheTest = 3600 * 1000;
 
 class ShotErrorsTest : public ShotWorkflowTest
 {
-protected:
-    // The shot is over: the window usable, no lock level held, the series stopped.
-    void ExpectShotEnded()
-    {
-        EXPECT_FALSE(m_window->m_shotInProgress);
-        EXPECT_FALSE(m_window->m_previewShot);
-        EXPECT_TRUE(m_window->IsEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_RELEASE_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_PREVIEW_BUTTON)->IsThisEnabled());
-        if (m_window->m_cameraObject)
-        {
-            EXPECT_EQ(m_window->m_cameraObject->m_lockCount, 0);
-            EXPECT_EQ(sdksim::Status(m_body).uiLockDepth, 0);
-        }
-    }
 };
 
 TEST_F(ShotErrorsTest, EachCaptureErrorCodesReaction)
@@ -94,7 +79,15 @@ TEST_F(ShotErrorsTest, BusyIsNoCaptureErrorAndLeavesTheShotInFlight)
     OpenOn("Canon EOS 40D");
     Release();
     sdksim::CaptureError(m_body, kEdsErr_DeviceBusy);
-    sdksim::WaitUntilEventsDelivered();
+    // The error event itself, handled; the shot's picture an hour away is
+    // not waited for.
+    ASSERT_TRUE(WaitUntil([] {
+        for (const sdksim::DeliveredEvent& event : sdksim::DeliveredEvents())
+            if (event.kind == sdksim::EventKind::State && event.event == kEdsStateEvent_CaptureError &&
+                event.parameter == kEdsErr_DeviceBusy && event.handled)
+                return true;
+        return false;
+    }));
     PumpEvents();
     EXPECT_TRUE(m_window->m_shotInProgress);
     EXPECT_TRUE(m_boxes.Dialogs().empty());

@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <wx/choice.h>
+#include <wx/dir.h>
 
 #include <mutex>
 #include <string>
@@ -49,11 +50,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Clock::SetSleepFunction(nullptr);
-    }
 
     // The body attached, `prepare` run on it as the photographer would set
     // it up, then the window opened and connected to it.
@@ -121,12 +117,37 @@ protected:
                 values.push_back(uint32_t(call.args[3]));
         return values;
     }
+    // The shot is over: the window and its settings usable again, no lock
+    // level held on either side (the camera may have gone with the shot).
+    void ExpectShotEnded()
+    {
+        EXPECT_FALSE(m_window->m_shotInProgress);
+        EXPECT_FALSE(m_window->m_previewShot);
+        EXPECT_TRUE(m_window->IsEnabled());
+        EXPECT_TRUE(m_window->FindWindow(ID_RELEASE_BUTTON)->IsThisEnabled());
+        EXPECT_TRUE(m_window->FindWindow(ID_PREVIEW_BUTTON)->IsThisEnabled());
+        if (m_window->m_cameraObject)
+        {
+            EXPECT_TRUE(m_window->m_sizeQualityChoice->IsThisEnabled());
+            EXPECT_TRUE(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX)->IsThisEnabled());
+            EXPECT_EQ(m_window->m_cameraObject->m_lockCount, 0);
+            EXPECT_EQ(sdksim::Status(m_body).uiLockDepth, 0);
+        }
+    }
+
     std::vector<int> Sleeps()
     {
         std::lock_guard<std::mutex> lock(m_sleepMutex);
         return m_sleeps;
     }
     std::vector<wxString> Messages() const { return m_boxes.Messages(); }
+    // Every file under the download folder, dated folders included.
+    size_t FilesInDownloads() const
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(wxString::FromUTF8(m_downloads.Path()), &files);
+        return files.GetCount();
+    }
 
     TempDir m_downloads;
     std::string m_body;

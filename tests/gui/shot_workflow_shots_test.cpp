@@ -11,7 +11,11 @@
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,25 +43,6 @@ protected:
         ShotWorkflowTest::SetUp();
         Clock::SetNowFunction([] { return kShotTime; });
     }
-    void TearDown() override
-    {
-        ShotWorkflowTest::TearDown();
-        Clock::SetNowFunction(nullptr);
-    }
-
-    // The window and the settings are usable again and no lock level is held.
-    void ExpectShotEnded()
-    {
-        EXPECT_FALSE(m_window->m_shotInProgress);
-        EXPECT_FALSE(m_window->m_previewShot);
-        EXPECT_TRUE(m_window->IsEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_RELEASE_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_PREVIEW_BUTTON)->IsThisEnabled());
-        EXPECT_TRUE(m_window->m_sizeQualityChoice->IsThisEnabled());
-        EXPECT_TRUE(m_window->FindWindow(ID_AUTO_BRACKET_CHECKBOX)->IsThisEnabled());
-        EXPECT_EQ(m_window->m_cameraObject->m_lockCount, 0);
-        EXPECT_EQ(sdksim::Status(m_body).uiLockDepth, 0);
-    }
 
     // A listed picture: its file in the download folder with the camera's
     // bytes, and the window showing it.
@@ -71,13 +56,6 @@ protected:
         ASSERT_FALSE(bytes.empty()) << path;
         const Exif exif(bytes.data(), bytes.size());
         EXPECT_EQ(exif.m_model, wxString::FromUTF8(m_body));
-    }
-
-    size_t FilesInDownloads() const
-    {
-        wxArrayString files;
-        wxDir::GetAllFiles(wxString::FromUTF8(m_downloads.Path()), &files);
-        return files.GetCount();
     }
 };
 
@@ -381,4 +359,90 @@ TEST_F(ShotsTest, PhotoboothSequenceCountsDownWithEachPictureAndEndsOnTheLast)
     EXPECT_TRUE(WaitUntil([&] { return !m_window->m_composingPrint; }));
     EXPECT_TRUE(m_boxes.Dialogs().empty());
     EXPECT_NE(m_window->m_viewBitmap, nullptr);
+}
+
+// A download folder that refuses pictures (a file in its place refuses
+// them to root too) loses none: each goes to the unsaved folder and is
+// listed from there, and one box per run of refusals says why and where.
+TEST_F(ShotsTest, PicturesTheFolderRefusesAreSavedElsewhereWithOneBoxPerRun)
+{
+    OpenOn("Canon EOS 20D");
+    const wxString blocker = wxString::FromUTF8(m_downloads.File("a-file"));
+    ASSERT_TRUE(wxFFile(blocker, "w").IsOpened());
+    const wxString refusing = blocker + "/pictures";
+    const wxString unsaved = wxGetHomeDir() + "/Varlen-unsaved/";
+
+    const struct
+    {
+        wxString folder;
+        bool saved;   // written where it was meant to go
+        size_t boxes; // boxes shown so far
+    } shots[] = {
+        {refusing, false, 1},
+        {refusing, false, 1},
+        {wxString::FromUTF8(m_downloads.Path()), true, 1},
+        {refusing, false, 2},
+    };
+    for (size_t i = 0; i < WXSIZEOF(shots); ++i)
+    {
+        SCOPED_TRACE(i);
+        m_window->m_downloadDirectory = shots[i].folder;
+        Release();
+        ASSERT_TRUE(WaitForShotEnd());
+        PumpEvents();
+        ASSERT_EQ(m_window->m_images.GetCount(), i + 1);
+        const wxString path = m_window->m_images[i].m_path;
+        EXPECT_EQ(path.StartsWith(shots[i].saved ? shots[i].folder : unsaved), true) << path;
+        EXPECT_EQ(ReadFile(path),
+                  std::vector<unsigned char>(m_window->m_jpegData, m_window->m_jpegData + m_window->m_jpegLength));
+        EXPECT_EQ(m_window->m_currentImage, int(i));
+        ASSERT_TRUE(WaitUntil([&] { return m_boxes.Dialogs().size() >= shots[i].boxes; }));
+        EXPECT_EQ(m_boxes.Dialogs().size(), shots[i].boxes);
+        ExpectShotEnded();
+    }
+    const std::vector<wxString> messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].Contains("\n" + refusing + "/")) << messages[0];
+    EXPECT_TRUE(messages[0].Contains(wxString::FromUTF8(std::strerror(ENOTDIR)))) << messages[0];
+    EXPECT_TRUE(messages[0].Contains(m_window->m_images[0].m_path)) << messages[0];
+    EXPECT_TRUE(messages[1].Contains(m_window->m_images[3].m_path)) << messages[1];
+    EXPECT_EQ(m_boxes.Dialogs()[0].style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+}
+
+// Pictures from the body's own shutter button, which no release hands
+// anything over for, carry the orientation as it stands: the stored one
+// after start-up, then each one the View menu chooses.
+TEST_F(ShotsTest, BodyShutterPicturesCarryTheOrientationAsItStands)
+{
+    {
+        wxFileConfig stored("Varlen for Mac", wxEmptyString, wxGetHomeDir() + "/.Varlen for Mac");
+        stored.Write("OrientationSetting", 2L);
+        ASSERT_TRUE(stored.Flush());
+    }
+    OpenOn("Canon EOS 40D");
+    ASSERT_EQ(m_window->m_orientationSetting, 2);
+
+    const struct
+    {
+        int command;   // 0: none, the stored setting
+        int rotation;  // clockwise degrees the picture says it needs
+    } rows[] = {
+        {0, 90},
+        {ID_MENU_PORTRAIT_90CCW, 270},
+        {ID_MENU_INVERTED, 180},
+        {ID_MENU_LANDSCAPE, 0},
+        {ID_MENU_PORTRAIT_90CW, 90},
+        {ID_MENU_USE_ORIENTATION_SENSOR, 0},  // the camera's own: upright
+    };
+    for (size_t i = 0; i < WXSIZEOF(rows); ++i)
+    {
+        SCOPED_TRACE(i);
+        if (rows[i].command)
+            Command(rows[i].command);
+        ASSERT_TRUE(sdksim::ShootOnBody(m_body));
+        ASSERT_TRUE(WaitUntil([&] { return m_window->m_images.GetCount() == i + 1; }));
+        const std::vector<unsigned char> bytes = ReadFile(m_window->m_images[i].m_path);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(Exif(bytes.data(), bytes.size()).m_rotation, rows[i].rotation);
+    }
 }

@@ -99,3 +99,19 @@ int ModalRecorder::Enter(wxDialog* dialog)
 void ModalRecorder::Exit(wxDialog*)
 {
 }
+
+LogRecorder::LogRecorder()
+{
+    m_previous = wxLog::SetActiveTarget(this);
+}
+
+LogRecorder::~LogRecorder()
+{
+    wxLog::SetActiveTarget(m_previous);
+}
+
+void LogRecorder::DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&)
+{
+    if (level <= wxLOG_Warning)
+        m_problems.push_back(message.utf8_string());
+}

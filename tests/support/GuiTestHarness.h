@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for GUI tests that run in a real window under Xvfb.
 
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
 
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class wxDialog;
@@ -57,4 +59,23 @@ private:
     std::vector<Shown> m_shown;
     std::deque<int> m_answers;
     std::function<int(wxDialog*)> m_handler;
+};
+
+// Collects the errors and warnings logged while it lives, which in the
+// program would come up as the library's own message boxes; the log target
+// before it comes back when it goes.
+class LogRecorder : public wxLog
+{
+public:
+    LogRecorder();
+    ~LogRecorder() override;
+
+    const std::vector<std::string>& Problems() const { return m_problems; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_previous = nullptr;
+    std::vector<std::string> m_problems;
 };

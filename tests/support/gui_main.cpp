@@ -1,8 +1,8 @@
 // Main of each GUI test binary, run on an X server of its own
 // (tests/support/run-under-xvfb.sh): starts wx with a plain application
 // object, turns wx asserts into test failures, points HOME at a temporary
-// folder so preferences never touch the user's, and runs the tests inside
-// the live application.
+// folder so preferences never touch the user's, fails a test on GTK's
+// criticals and warnings, and runs the tests inside the live application.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -11,6 +11,9 @@
 #include <wx/log.h>
 
 #include "support/TempDir.h"
+#include "support/ToolkitMessages.h"
+
+#include "sdk/Pictures.h"
 
 #include <cstdlib>
 
@@ -43,7 +46,11 @@ int main(int argc, char** argv)
     TempDir home;
     setenv("HOME", home.Path().c_str(), 1);
     setenv("VARLEN_CAMERAS", "none", 0);
+    // The stand-in sends full-size pictures as a camera does; tests take
+    // them at an eighth of the size, which keeps shots quick.
+    sdksim::SetPictureScale(8);
     testing::InitGoogleTest(&argc, argv);
+    FailOnToolkitWarnings();
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))

@@ -9,6 +9,7 @@
 #include "camera/CameraEvents.h"
 #include "camera/FileNaming.h"
 #include "camera/NamingSettings.h"
+#include "camera/PictureSaving.h"
 #include "sdk/CameraSdk.h"
 #include "sdk/ControlHelpers.h"
 #include "sdk/SdkState.h"
@@ -51,6 +52,7 @@ public:
         uint32_t length;
         Exif exif;
         wxString error;
+        wxString errorReason;
     };
 
     std::vector<PostedCommand> Commands(bool withProgress = false)
@@ -73,7 +75,8 @@ public:
             if (event->GetEventType() != WM_DISPLAY_IMAGE)
                 continue;
             auto* image = static_cast<CDisplayImageEvent*>(event.get());
-            Image copy{{}, image->m_bytes == nullptr, image->m_length, image->m_exif, image->m_error};
+            Image copy{{}, image->m_bytes == nullptr, image->m_length, image->m_exif, image->m_error,
+                       image->m_errorReason};
             if (image->m_bytes)
                 copy.bytes.assign(image->m_bytes, image->m_bytes + image->m_length);
             images.push_back(copy);
@@ -156,6 +159,8 @@ protected:
         m_settings = NamingSettings();
         m_settings.directory = wxString::FromUTF8(Folder());
         m_settings.dateFolderYear = m_settings.dateFolderMonth = m_settings.dateFolderDay = false;
+        // Pictures the folder refuses go below the test's folder, not the user's home.
+        m_settings.homeFolder = wxString::FromUTF8(InFolder("home"));
         DownloadNamingSettings().Set(m_settings);
     }
 

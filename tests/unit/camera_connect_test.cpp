@@ -1,10 +1,11 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // Connecting to the simulated camera: the step sequence, failures that leave
 // no reference behind, and a destructor that waits for callbacks and shots.
 #include <gtest/gtest.h>
 
 #include "camera/CameraEvents.h"
 #include "support/CameraFixture.h"
+#include "support/Eventually.h"
 
 #include <wx/event.h>
 
@@ -81,19 +82,6 @@ private:
     bool m_entered = false;
     bool m_leftQueue = false;
 };
-
-// Polls a condition the stand-in's threads change; bounded, never a fixed wait.
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 std::vector<std::string> CallNames()
 {
@@ -384,11 +372,42 @@ TEST_F(CameraConnect, DestructorWaitsForARunningCallback)
         callbackLeftFirst = m_sink.LeftQueue();
         deleted = true;
     });
-    // Give a destructor that does not wait the chance to finish early.
-    Eventually([&] { return bool(deleted); }, std::chrono::milliseconds(300));
+    // The destructor has reached the callback still under way and waits for it.
+    EXPECT_TRUE(Eventually([] { return sdksim::CallsWaitingForCallback() == 1; }));
+    EXPECT_FALSE(deleted);
     m_sink.Open();
     owner.join();
     EXPECT_TRUE(callbackLeftFirst);
     sdksim::WaitUntilEventsDelivered();
+    ExpectEverythingReleased();
+}
+
+// A call that never returns (a hung SDK call inside a shot thread): after
+// the bound the camera is left alive and detached rather than freed under
+// it, and stderr says so; once the call has left, a second Destroy frees it.
+TEST_F(CameraConnect, DestroyLeavesACameraInUseAliveAfterTheBound)
+{
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    ASSERT_TRUE(Connect());
+    CCamera* camera = m_camera.release();
+    auto hung = std::make_unique<CCamera::Activity>(*camera);
+    ASSERT_TRUE(hung->Admitted());
+
+    CCamera::SetActivityWaitLimit(std::chrono::milliseconds(50));
+    testing::internal::CaptureStderr();
+    const bool freed = CCamera::Destroy(camera);
+    const std::string said = testing::internal::GetCapturedStderr();
+    CCamera::SetActivityWaitLimit(std::chrono::seconds(15));
+
+    EXPECT_FALSE(freed);
+    EXPECT_NE(said.find("left in memory"), std::string::npos) << said;
+    EXPECT_EQ(sdksim::CountCalls("EdsSetCameraStateEventHandler"), 2u) << "installed, then removed";
+    EXPECT_EQ(sdksim::CountCalls("EdsCloseSession"), 0u);
+    // The object is still whole: the call inside can finish with it.
+    EXPECT_FALSE(CCamera::Activity(*camera).Admitted());
+    hung.reset();
+
+    EXPECT_TRUE(CCamera::Destroy(camera));
+    EXPECT_EQ(sdksim::CountCalls("EdsCloseSession"), 1u);
     ExpectEverythingReleased();
 }

@@ -9,10 +9,14 @@
 #include "sdk/builder/FileBuilder.h"
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <iterator>
 #include <set>
@@ -159,8 +163,9 @@ TEST_F(CameraDownload, APreviewIsShownButNeverWritten)
     EXPECT_EQ(images[1].exif.m_path, wxString::FromUTF8(InFolder("0001.JPG")));
 }
 
-TEST_F(CameraDownload, AFolderThatCannotBeMadeKeepsTheBytesAndSaysWhy)
+TEST_F(CameraDownload, AFolderThatCannotBeMadeSendsThePictureToTheUnsavedFolder)
 {
+    // A file where the folder should be refuses the picture also to root.
     const std::string blocker = InFolder("a-file");
     { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
     NamingSettings settings = m_settings;
@@ -168,23 +173,32 @@ TEST_F(CameraDownload, AFolderThatCannotBeMadeKeepsTheBytesAndSaysWhy)
     UseSettings(settings);
     Connect("Canon EOS 40D");
     Shoot();
+    Shoot();
 
     std::vector<ShotSink::Image> images = m_sink.Images();
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_FALSE(images[0].bytes.empty());
-    EXPECT_TRUE(images[0].exif.m_path.empty());
-    EXPECT_TRUE(images[0].error.StartsWith("Error writing file: " + settings.directory)) << images[0].error;
+    ASSERT_EQ(images.size(), 2u);
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const std::string name = i == 0 ? "0001.JPG" : "0002.JPG";
+        const std::string unsaved = InFolder("home/Varlen-unsaved/" + name);
+        EXPECT_EQ(images[i].exif.m_path, wxString::FromUTF8(unsaved));
+        EXPECT_EQ(ReadFile(unsaved), images[i].bytes);
+        EXPECT_EQ(images[i].error, "Error writing file: " + settings.directory + "/" + name);
+        EXPECT_EQ(images[i].errorReason, wxString::FromUTF8(std::strerror(ENOTDIR)));
+    }
     ExpectOnlyTheCameraHeld();
 }
 
 // A disk too small for the picture: no truncated file stays, the picture
-// is still shown and the error told.
+// is still handed over and the error told. A small tmpfs where it can be
+// mounted; elsewhere a file-size limit, which binds root too but also
+// every other folder.
 TEST_F(CameraDownload, AFullDiskLeavesNoPartialFile)
 {
     const std::string disk = InFolder("small-disk");
     ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=200k") != 0)
-        GTEST_SKIP() << "no tmpfs mount here";
+    const bool mounted = ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=200k") == 0;
     std::vector<uint8_t> large = FileBuilder::BuildJpeg(FileBuilder::ExifFields());
     large.resize(large.size() + 400 * 1024, 0);
     sdksim::SetPictureMaker([&](const sdksim::ShotFile&) { return large; });
@@ -192,16 +206,38 @@ TEST_F(CameraDownload, AFullDiskLeavesNoPartialFile)
     settings.directory = wxString::FromUTF8(disk);
     UseSettings(settings);
     Connect("Canon EOS 20D");
+
+    struct rlimit unlimited = {};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (!mounted)
+    {
+        struct rlimit small = unlimited;
+        small.rlim_cur = 100 * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     Shoot();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
 
     std::vector<ShotSink::Image> images = m_sink.Images();
     size_t left = FilesIn(disk);
-    ::umount(disk.c_str());
+    if (mounted)
+        ::umount(disk.c_str());
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].bytes, large);
-    EXPECT_TRUE(images[0].exif.m_path.empty());
     EXPECT_EQ(images[0].error, "Error writing file: " + wxString::FromUTF8(disk + "/0001.JPG"));
+    EXPECT_EQ(images[0].errorReason, wxString::FromUTF8(std::strerror(mounted ? ENOSPC : EFBIG)));
     EXPECT_EQ(left, 0u);
+    if (mounted)
+    {
+        EXPECT_EQ(images[0].exif.m_path, wxString::FromUTF8(InFolder("home/Varlen-unsaved/0001.JPG")));
+        EXPECT_EQ(ReadFile(InFolder("home/Varlen-unsaved/0001.JPG")), large);
+    }
+    else
+    {
+        EXPECT_EQ(FilesIn(InFolder("home")), 0u) << "no truncated picture in the fallback either";
+    }
 }
 
 TEST_F(CameraDownload, AnExistingFileIsNeverReplaced)
@@ -209,11 +245,11 @@ TEST_F(CameraDownload, AnExistingFileIsNeverReplaced)
     const std::string path = InFolder("taken.JPG");
     { std::FILE* f = std::fopen(path.c_str(), "w"); ASSERT_TRUE(f); std::fputs("mine", f); std::fclose(f); }
     const unsigned char bytes[] = {1, 2, 3};
-    EXPECT_FALSE(WriteNewFile(wxString::FromUTF8(path), bytes, sizeof bytes));
+    EXPECT_EQ(WriteNewFile(wxString::FromUTF8(path), bytes, sizeof bytes), EEXIST);
     EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
-    EXPECT_TRUE(WriteNewFile(wxString::FromUTF8(InFolder("new.JPG")), bytes, sizeof bytes));
+    EXPECT_EQ(WriteNewFile(wxString::FromUTF8(InFolder("new.JPG")), bytes, sizeof bytes), 0);
     EXPECT_EQ(ReadFile(InFolder("new.JPG")), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_FALSE(WriteNewFile(wxString(), bytes, sizeof bytes));
+    EXPECT_NE(WriteNewFile(wxString(), bytes, sizeof bytes), 0);
 }
 
 // A file name from the camera is made safe before it becomes a path.

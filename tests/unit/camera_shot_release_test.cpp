@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // Shots: the release and preview threads, each body's shot commands, bulb
 // exposures, and failures that must still end the shot.
 #include "ShotFixture.h"

@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // Many RAW+JPEG shots through the shot threads, the stand-in's event thread
 // and the download: every picture lands on disk once, byte for byte as the
 // camera sent it, and no name is given twice.

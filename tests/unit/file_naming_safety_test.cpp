@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // What the naming never does: replace an existing picture, leave the
 // download folder, or lose a picture to a folder that does not exist.
 #include "FileNamingFixture.h"
@@ -6,8 +6,10 @@
 #include "camera/DownloadFolder.h"
 
 #include <wx/filefn.h>
+#include <wx/tokenzr.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -208,18 +210,25 @@ TEST(NamingSettingsHolder, HandsOverWholeCopies)
     EXPECT_EQ(taken.autoBracketShot, 2);
     EXPECT_EQ(holder.Get().comment, "second");
 
-    // A reader on another thread always sees one whole snapshot.
+    // A reader on another thread always sees one whole snapshot, also the
+    // one there before the writer starts.
+    NamingSettings start;
+    start.directory = start.comment = "/folder/start";
+    holder.Set(start);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
+    std::atomic<int> reads{0};
     std::thread reader([&] {
         while (!done)
         {
             const NamingSettings seen = holder.Get();
             if (seen.comment != seen.directory)
                 ++torn;
+            ++reads;
         }
     });
-    for (int i = 0; i < 2000; ++i)
+    // Writes go on until the reader has read among them.
+    for (int i = 0; i < 2000 || (reads < 100 && i < 10000000); ++i)
     {
         NamingSettings next;
         next.directory = next.comment = wxString::Format("/folder/%d", i);
@@ -227,5 +236,97 @@ TEST(NamingSettingsHolder, HandsOverWholeCopies)
     }
     done = true;
     reader.join();
+    EXPECT_GE(reads, 100);
     EXPECT_EQ(torn, 0);
+}
+
+TEST(FileNamingSafety, TokensRewrittenByLaterTokensCannotLeaveTheFolder)
+{
+    // A later token rewrites what an earlier one put in: ".%t." becomes ".."
+    // once the removed token %t is gone.
+    const struct
+    {
+        const char* situation;
+        std::function<void(NamingSession&)> setup;
+        const char* cameraFile;
+        wxString expected;
+    } rows[] = {
+        {"owner in the folder", [](NamingSession& s) { s.exif.m_owner = ".%t."; s.settings.directory = "~/Shots/%O"; },
+         "IMG_0001.JPG", "~/Shots/_/2010-03-05/0001.JPG"},
+        {"model in the folder", [](NamingSession& s) { s.exif.m_model = ".%D."; s.settings.directory = "~/Shots/%V"; },
+         "IMG_0001.JPG", "~/Shots/_/2010-03-05/0001.JPG"},
+        {"model as a folder of the template", [](NamingSession& s) { s.exif.m_model = ".%D."; s.settings.filenamePrefix = "%V/"; },
+         "IMG_0001.JPG", kToday + "_/0001.JPG"},
+        {"camera file name", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}"; },
+         "..%z", kToday + "_.JPG"},
+        {"camera file name as a folder", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}/x"; },
+         "..%z", kToday + "_/x.JPG"},
+        {"camera file name in the folder", [](NamingSession& s) { s.settings.directory = "~/Shots/{cameraFilename}"; },
+         "..%z", "~/Shots/_/2010-03-05/0001.JPG"},
+        {"typed folder steps stay", [](NamingSession& s) { s.settings.directory = "~/Shots/../Work/%O"; },
+         "IMG_0001.JPG", "~/Shots/../Work/Anna/2010-03-05/0001.JPG"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.situation);
+        NamingSession session;
+        row.setup(session);
+        const wxString name = session.Download(row.cameraFile);
+        EXPECT_EQ(name, row.expected);
+        EXPECT_TRUE(wxFileExists(session.Full(name)));
+    }
+}
+
+TEST(FileNamingSafety, LongNamesAreCutToTheFileSystemLimitInBytes)
+{
+    const wxString threeByteChar = wxString::FromUTF8("\xE2\x82\xAC");  // the euro sign
+    wxString comment;
+    for (int i = 0; i < 82; ++i)
+        comment += threeByteChar;
+    const wxString longComment = comment + comment;  // 492 bytes
+
+    const struct
+    {
+        const char* situation;
+        std::function<void(NamingSession&)> setup;
+        int files;  // downloads of IMG_1234.JPG
+    } rows[] = {
+        {"comment prefix and the camera's name",
+         [&](NamingSession& s) { s.settings.comment = comment; s.settings.prefixWithComment = true; s.settings.filenamePrefix = "{cameraFilename}"; }, 3},
+        {"comment prefix and numbers",
+         [&](NamingSession& s) { s.settings.comment = longComment; s.settings.prefixWithComment = true; }, 2},
+        {"long comment in the folder",
+         [&](NamingSession& s) { s.settings.comment = longComment; s.settings.directory = "~/Shots/{comment}"; }, 2},
+        {"long comment as a folder of the template",
+         [&](NamingSession& s) { s.settings.comment = longComment; s.settings.filenamePrefix = "{comment}/{cameraFilename}"; }, 2},
+        {"long comment in the camera-name template",
+         [&](NamingSession& s) { s.settings.comment = longComment; s.settings.filenamePrefix = "{comment}{cameraFilename}"; }, 2},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.situation);
+        NamingSession session;
+        row.setup(session);
+        wxArrayString names;
+        for (int i = 0; i < row.files; ++i)
+            names.Add(session.Download("IMG_1234.JPG"));
+        for (const wxString& name : names)
+        {
+            EXPECT_TRUE(wxFileExists(session.Full(name))) << name;
+            EXPECT_TRUE(name.EndsWith(".JPG")) << name;
+            wxStringTokenizer steps(name, "/");
+            while (steps.HasMoreTokens())
+                EXPECT_LE(strlen(steps.GetNextToken().utf8_str()), 255u);
+        }
+        // Names that differ only in their number keep it after the cut.
+        if (row.files == 3)
+        {
+            EXPECT_TRUE(names[1].EndsWith("IMG_1234_1.JPG")) << names[1];
+            EXPECT_TRUE(names[2].EndsWith("IMG_1234_2.JPG")) << names[2];
+        }
+        else
+        {
+            EXPECT_NE(names[0], names[1]);
+        }
+    }
 }

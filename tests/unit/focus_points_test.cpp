@@ -267,21 +267,26 @@ TEST(FocusPoints, DThirtyPointUsed)
 TEST(FocusPoints, TurnedBitmapsPlaceEachOutline)
 {
     const FocusPointBox top = { 2592, 988, 218, 263, false };  // the 7D's top point
+    // Off the frame's vertical centre line, where a mirrored turn shows.
+    const FocusPointBox middleRow = { 1702, 1728, 218, 263, false };
     struct Case
     {
+        FocusPointBox box;
         int rotation;
         FocusOutline outer;
     };
     const Case cases[] = {
-        { 0, { 2592 - 109, 988 - 131, 218, 263 } },
-        { 90, { 2337, 2483, 263, 218 } },  // (3456 - 988 - 131, 2592 - 109)
-        { 180, { 5184 - 2592 - 109, 3456 - 988 - 131, 218, 263 } },
-        { 270, { 988 - 131, 5184 - 2592 - 109, 263, 218 } },
+        { top, 0, { 2592 - 109, 988 - 131, 218, 263 } },
+        { top, 90, { 2337, 2483, 263, 218 } },  // (3456 - 988 - 131, 2592 - 109)
+        { top, 180, { 5184 - 2592 - 109, 3456 - 988 - 131, 218, 263 } },
+        { top, 270, { 988 - 131, 5184 - 2592 - 109, 263, 218 } },
+        { middleRow, 180, { 5184 - 1702 - 109, 3456 - 1728 - 131, 218, 263 } },
+        { middleRow, 270, { 1728 - 131, 5184 - 1702 - 109, 263, 218 } },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.rotation);
+        SCOPED_TRACE(testing::Message() << "x " << c.box.x << " at " << c.rotation);
         FocusOutline o;
-        ASSERT_TRUE(MapFocusPoint(top, 5184, 3456, c.rotation, &o));
+        ASSERT_TRUE(MapFocusPoint(c.box, 5184, 3456, c.rotation, &o));
         EXPECT_EQ((std::vector<int>{ o.left, o.top, o.across, o.down }),
                   (std::vector<int>{ c.outer.left, c.outer.top, c.outer.across, c.outer.down }));
     }

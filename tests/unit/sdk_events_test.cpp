@@ -1,6 +1,7 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 #include <gtest/gtest.h>
 
+#include "support/Eventually.h"
 #include "support/StandInFixture.h"
 
 #include <atomic>
@@ -205,7 +206,8 @@ TEST_F(SdkEvents, RemovingAHandlerWaitsForItsCallbackUnderWay)
     // Other calls go on meanwhile: no stand-in lock is held by the callback.
     uint32_t iso = 0;
     EXPECT_EQ(EdsGetPropertyData(m_camera, kEdsPropID_ISOSpeed, 0, 4, &iso), kEdsErr_OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The removal has come to the callback under way and waits for it.
+    EXPECT_TRUE(Eventually([] { return sdksim::CallsWaitingForCallback() == 1; }));
     EXPECT_FALSE(removed);
     {
         std::lock_guard<std::mutex> lock(m_recorder.mutex);
@@ -358,7 +360,7 @@ TEST_F(SdkEvents, MissingOrFullCardGivesACaptureError)
     std::vector<SeenEvent> seen = Seen();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].event, kEdsStateEvent_CaptureError);
-    EXPECT_EQ(seen[0].parameter, 0x87u);
+    EXPECT_EQ(seen[0].parameter, 0x8D06u);
     EXPECT_EQ(seen[1].parameter, 0x2Au);
     EXPECT_EQ(sdksim::Status(m_name).shotsTaken, 0);
 }

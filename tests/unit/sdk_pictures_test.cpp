@@ -5,12 +5,14 @@
 #include "image/Exif.h"
 #include "sdk/BodyProfile.h"
 #include "sdk/Pictures.h"
+#include "sdk/builder/FileBuilder.h"
 #include "support/StandInFixture.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -173,6 +175,44 @@ TEST_F(SdkPictures, SizeAndScaleShrinkThePictureNotItsAspect)
         EXPECT_EQ(picture.GetHeight(), int(std::lround(2592 * c.factor / c.scale))) << c.quality << " " << c.scale;
         TearDown();
     }
+}
+
+// At full size a shot is what the camera sends: the body's pixels, a JPEG
+// of several megabytes and a CR2 of about 25 MB on the 5D Mark II.
+TEST_F(SdkPictures, FullSizePicturesHaveTheCamerasSizes)
+{
+    const int testScale = sdksim::PictureScale();
+    sdksim::SetPictureScale(1);
+    Connect("Canon EOS 5D Mark II", 0x00640013);  // RAW + large fine JPEG
+    Shoot();
+    sdksim::SetPictureScale(testScale);
+    ASSERT_EQ(m_files.size(), 2u);
+    const std::vector<uint8_t>& raw = m_files[0].bytes;
+    const std::vector<uint8_t>& jpeg = m_files[1].bytes;
+    EXPECT_GT(jpeg.size(), 3u << 20);
+    EXPECT_LT(jpeg.size(), 12u << 20);
+    EXPECT_GT(raw.size(), 22u << 20);
+    EXPECT_LT(raw.size(), 28u << 20);
+    const wxImage picture = Decode(jpeg);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetWidth(), 5616);
+    EXPECT_EQ(picture.GetHeight(), 3744);
+}
+
+// Grain strays each channel at most by its amount, the same way each time.
+TEST(SdkPictureGrain, GrainStaysWithinItsAmountAndRepeats)
+{
+    const std::vector<uint8_t> clean = FileBuilder::SyntheticScene(64, 48, 3);
+    const std::vector<uint8_t> grainy = FileBuilder::SyntheticScene(64, 48, 3, 12);
+    ASSERT_EQ(clean.size(), grainy.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < clean.size(); ++i)
+    {
+        EXPECT_LE(std::abs(int(clean[i]) - int(grainy[i])), 12) << i;
+        changed += clean[i] != grainy[i];
+    }
+    EXPECT_GT(changed, clean.size() / 2);
+    EXPECT_EQ(FileBuilder::SyntheticScene(64, 48, 3, 12), grainy);
 }
 
 TEST_F(SdkPictures, EachShotIsAFileOfItsOwnWithTheNextNumber)

@@ -215,6 +215,31 @@ TEST_F(SdkProperties, WhiteBalanceShiftIsATwoElementArray)
     EXPECT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_WhiteBalanceShift, 0, 4, shift), kEdsErr_BufferSizeInvalid);
 }
 
+TEST_F(SdkProperties, WhiteBalanceShiftTakesNineStepsToEachSideOnly)
+{
+    const int32_t kept[2] = {2, -3};
+    ASSERT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_WhiteBalanceShift, 0, sizeof kept, kept), kEdsErr_OK);
+    struct Case { int32_t amberBlue; int32_t greenMagenta; EdsError expected; };
+    const Case cases[] = {
+        {9, 9, kEdsErr_OK},       {-9, -9, kEdsErr_OK},     {0, 0, kEdsErr_OK},
+        {10, 0, kEdsErr_PropertyValueRefused},  {-10, 0, kEdsErr_PropertyValueRefused},
+        {0, 10, kEdsErr_PropertyValueRefused},  {0, -10, kEdsErr_PropertyValueRefused},
+        {-10, 10, kEdsErr_PropertyValueRefused},
+    };
+    for (const Case& c : cases) {
+        int32_t before[2] = {};
+        ASSERT_EQ(EdsGetPropertyData(m_camera, kEdsPropID_WhiteBalanceShift, 0, sizeof before, before), kEdsErr_OK);
+        int32_t shift[2] = {c.amberBlue, c.greenMagenta};
+        EXPECT_EQ(EdsSetPropertyData(m_camera, kEdsPropID_WhiteBalanceShift, 0, sizeof shift, shift), c.expected)
+            << c.amberBlue << ", " << c.greenMagenta;
+        int32_t after[2] = {};
+        ASSERT_EQ(EdsGetPropertyData(m_camera, kEdsPropID_WhiteBalanceShift, 0, sizeof after, after), kEdsErr_OK);
+        const bool taken = c.expected == kEdsErr_OK;
+        EXPECT_EQ(after[0], taken ? c.amberBlue : before[0]) << c.amberBlue << ", " << c.greenMagenta;
+        EXPECT_EQ(after[1], taken ? c.greenMagenta : before[1]) << c.amberBlue << ", " << c.greenMagenta;
+    }
+}
+
 TEST_F(SdkProperties, SevenDButtonAssignmentIsAnArrayThatAFourByteReadCannotTake)
 {
     Open("Canon EOS 7D");

@@ -1,3 +1,4 @@
+// varlen-test: tsan
 #include <gtest/gtest.h>
 
 #include "support/StandInFixture.h"
@@ -73,6 +74,32 @@ TEST_F(SdkShots, ShutterButtonFullPressAndReleaseTakesThePicture)
     ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
     EXPECT_EQ(Files().size(), 1u);
     EXPECT_EQ(Command(kEdsCameraCommand_PressShutterButton, 2), kEdsErr_ParameterInvalid);
+}
+
+// The on-screen shutter lets a full press come back to halfway while the
+// mouse stays on it: that, like letting go, fires the body, once.
+TEST_F(SdkShots, ComingUpFromAFullPressTakesOnePictureWhereverTheButtonStops)
+{
+    const EdsInt32 ways[] = {kEdsShutterButton_Off, kEdsShutterButton_Halfway, kEdsShutterButton_Halfway_NonAF};
+    for (EdsInt32 comeUpTo : ways)
+    {
+        SCOPED_TRACE(comeUpTo);
+        FreshStandIn();
+        UseTestClock();
+        m_files.clear();
+        ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+        Connect("Canon EOS 5D Mark II");
+        ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Halfway), kEdsErr_OK);
+        ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Completely), kEdsErr_OK);
+        EXPECT_TRUE(Files().empty());
+        ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, comeUpTo), kEdsErr_OK);
+        EXPECT_EQ(Files().size(), 1u);
+        // Half-press again and let go: no press, no second picture.
+        ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Halfway), kEdsErr_OK);
+        ASSERT_EQ(Command(kEdsCameraCommand_PressShutterButton, kEdsShutterButton_Off), kEdsErr_OK);
+        EXPECT_EQ(Files().size(), 1u);
+        Disconnect();
+    }
 }
 
 TEST_F(SdkShots, BulbByShutterButtonOnTheNewerBodies)

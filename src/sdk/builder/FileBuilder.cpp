@@ -124,7 +124,7 @@ void PutHeader(std::vector<uint8_t>& out, ByteOrder order, bool cr2)
 
 std::vector<uint8_t> Picture(const ExifFields& f)
 {
-    return EncodeJpeg(SyntheticScene(f.width, f.height, f.sceneVariant), f.width, f.height, f.quality);
+    return EncodeJpeg(SyntheticScene(f.width, f.height, f.sceneVariant, f.grain), f.width, f.height, f.quality);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ struct ExifFields
     int height = 64;
     int quality = 85;
     int sceneVariant = 0;
+    int grain = 0;  // SyntheticScene's grain: a camera's full-size JPEG gets its size from it
 
     // IFD0. An empty text, orientation 0 or an absent value leaves the entry out.
     std::string make = "Canon";
@@ -129,7 +130,10 @@ std::vector<uint8_t> EncodeAscii(const std::string& text);
 
 // Pixels (RGB, rows top to bottom) of a synthetic scene: gradients, bars and
 // discs, different per variant.
-std::vector<uint8_t> SyntheticScene(int width, int height, int variant);
+// grain: the most a channel strays from the scene, per pixel and
+// repeatable, as a real sensor's noise and a real scene's texture do (0: a
+// clean scene).
+std::vector<uint8_t> SyntheticScene(int width, int height, int variant, int grain = 0);
 // A plain JPEG (SOI ... EOI, no JFIF or EXIF segment) of RGB pixels; other
 // colour spaces: sdk/builder/JpegEncoder.h.
 std::vector<uint8_t> EncodeJpeg(const std::vector<uint8_t>& rgb, int width, int height, int quality);

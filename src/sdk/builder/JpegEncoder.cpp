@@ -12,7 +12,28 @@
 
 namespace FileBuilder {
 
-std::vector<uint8_t> SyntheticScene(int width, int height, int variant)
+namespace {
+
+// A repeatable pseudo-random number for a pixel.
+uint32_t PixelHash(uint32_t x, uint32_t y)
+{
+    uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+uint8_t WithGrain(uint8_t value, uint32_t random, int grain)
+{
+    const int offset = int(random % uint32_t(2 * grain + 1)) - grain;
+    const int result = value + offset;
+    return static_cast<uint8_t>(result < 0 ? 0 : result > 255 ? 255 : result);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SyntheticScene(int width, int height, int variant, int grain)
 {
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
     const int discX = width * (2 + variant % 5) / 8, discY = height / 2;
@@ -32,6 +53,13 @@ std::vector<uint8_t> SyntheticScene(int width, int height, int variant)
                 p[0] = 240;
                 p[1] = static_cast<uint8_t>(40 + 30 * (variant % 7));
                 p[2] = 30;
+            }
+            if (grain > 0)
+            {
+                const uint32_t random = PixelHash(uint32_t(x), uint32_t(y));
+                p[0] = WithGrain(p[0], random, grain);
+                p[1] = WithGrain(p[1], random >> 10, grain);
+                p[2] = WithGrain(p[2], random >> 20, grain);
             }
         }
     return rgb;

@@ -1,0 +1,86 @@
+#include "dialogs/SharpeningDlg.h"
+
+#include "dialogs/SharpeningAmount.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/valgen.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CSharpeningDlg, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CSharpeningDlg, wxDialog)
+wxEND_EVENT_TABLE()
+
+CSharpeningDlg::CSharpeningDlg()
+{
+}
+
+CSharpeningDlg::CSharpeningDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CSharpeningDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                            const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+void CSharpeningDlg::Init()
+{
+}
+
+void CSharpeningDlg::CreateControls()
+{
+    wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(topSizer);
+
+    wxBoxSizer* amountRow = new wxBoxSizer(wxHORIZONTAL);
+    topSizer->Add(amountRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    amountRow->Add(new wxStaticText(this, wxID_STATIC, _("Sharpening amount (0 to 95, default=75):")), 0,
+                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxSpinCtrl* amount = new wxSpinCtrl(this, ID_SHARPENING_AMOUNT_SPINCTRL, "75", wxDefaultPosition, wxDefaultSize,
+                                        wxSP_ARROW_KEYS, kSharpeningAmountMin, kSharpeningAmountMax, 75);
+    amountRow->Add(amount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxCheckBox* enable = new wxCheckBox(this, ID_ENABLE_SHARPENING_CHECKBOX, _("Enable sharpening"));
+    enable->SetValue(false);
+    topSizer->Add(enable, 0, wxALIGN_LEFT | wxALL, 5);
+
+    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
+    topSizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+
+    amount->SetValidator(SharpeningAmountValidator(&m_sharpenAmount));
+    enable->SetValidator(wxGenericValidator(&m_sharpen));
+}
+
+bool CSharpeningDlg::ShowToolTips()
+{
+    return true;
+}
+
+wxBitmap CSharpeningDlg::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon CSharpeningDlg::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
