@@ -18,7 +18,8 @@ struct CentredPicture
 CentredPicture CentrePicture(wxSize client, wxSize picture);
 
 // With the inset showing: the parts of the screen image copied 1:1 from its
-// top-left corner, leaving out the band the frames are drawn in.
+// top-left corner, leaving out the band the frames are drawn in and
+// whatever lies beyond a small image.
 std::vector<wxRect> ScreenImageAroundInset(wxSize client, wxSize image, wxSize inset);
 
 // The inset's band is left alone by the text when the inset shows and its
