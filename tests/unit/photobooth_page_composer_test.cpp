@@ -1,4 +1,4 @@
-// varlen-test: sanitize
+// varlen-test: sanitize tsan
 // A composed photobooth page: pixels at computed places (artwork, shots,
 // rotation, crop, caption), empty cells, no page, and the JPEG copy's
 // checked save and names.
