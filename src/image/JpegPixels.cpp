@@ -79,24 +79,43 @@ void gaSharpenImage(unsigned char* rgb, int width, int height, int amount)
     if (divisor == 0)
         divisor = 1;
     const size_t stride = size_t(width) * 3;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const size_t at = y * stride + size_t(x) * 3;
-            for (int c = 0; c < 3; ++c) {
-                const int self = rgb[at + c];
-                auto sample = [&](int dx, int dy) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                        return self;
-                    return int(rgb[ny * stride + size_t(nx) * 3 + c]);
-                };
-                const int corners = sample(-1, -1) + sample(1, -1) + sample(-1, 1) + sample(1, 1);
-                const int edges = sample(0, -1) + sample(-1, 0) + sample(1, 0) + sample(0, 1);
-                const int value = (centre * self - corners - 2 * edges) / divisor;
-                result[at + c] = static_cast<unsigned char>(std::clamp(value, 0, 255));
-            }
+    // Edge pixels take themselves for the neighbours beyond the picture.
+    auto edgePixel = [&](int x, int y) {
+        const size_t at = y * stride + size_t(x) * 3;
+        for (int c = 0; c < 3; ++c) {
+            const int self = rgb[at + c];
+            auto sample = [&](int dx, int dy) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                    return self;
+                return int(rgb[ny * stride + size_t(nx) * 3 + c]);
+            };
+            const int corners = sample(-1, -1) + sample(1, -1) + sample(-1, 1) + sample(1, 1);
+            const int edges = sample(0, -1) + sample(-1, 0) + sample(1, 0) + sample(0, 1);
+            const int value = (centre * self - corners - 2 * edges) / divisor;
+            result[at + c] = static_cast<unsigned char>(std::clamp(value, 0, 255));
         }
+    };
+    for (int y = 0; y < height; ++y) {
+        if (y == 0 || y == height - 1 || width < 3) {
+            for (int x = 0; x < width; ++x)
+                edgePixel(x, y);
+            continue;
+        }
+        edgePixel(0, y);
+        // Inside, every neighbour exists: the same sums without the checks.
+        const unsigned char* above = rgb + (y - 1) * stride;
+        const unsigned char* row = rgb + y * stride;
+        const unsigned char* below = rgb + (y + 1) * stride;
+        unsigned char* out = result + y * stride;
+        for (size_t i = 3; i < stride - 3; ++i) {
+            const int corners = above[i - 3] + above[i + 3] + below[i - 3] + below[i + 3];
+            const int edges = above[i] + row[i - 3] + row[i + 3] + below[i];
+            const int value = (centre * row[i] - corners - 2 * edges) / divisor;
+            out[i] = static_cast<unsigned char>(std::clamp(value, 0, 255));
+        }
+        edgePixel(width - 1, y);
     }
     std::memcpy(rgb, result, bytes);
     std::free(result);

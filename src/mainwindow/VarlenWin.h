@@ -24,7 +24,9 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 class wxButton;
 class wxChoice;
@@ -44,6 +46,11 @@ class CFullScreenDlg;
 class CImagePreviewDlg;
 class CTimeLapseDlg;
 class MyBitmapStatic;
+class PageCompositions;
+class PhotoboothSequence;
+struct PageJob;
+enum class PageOutcome;
+enum class PhotoboothScreen;
 
 // The frame's style: caption, resizable border, system menu, minimise,
 // maximise and close boxes.
@@ -140,9 +147,10 @@ public:
     void OnDisplayImageEvent(CDisplayImageEvent& event);
     void OnJobStatusEvent(wxCommandEvent& event);
     void OnHWErrorEvent(wxCommandEvent& event);
+    // Composes m_photoboothShots into a page on a worker thread.
     void PrintPhotoBoothImages();
-    // The page composer; runs on its own worker thread.
-    void PrintPhotoBoothImagesThread();
+    // The page composer; runs on its own worker thread over the snapshot.
+    void PrintPhotoBoothImagesThread(const PageJob& job, PageCompositions& compositions);
 
     // --- Bulb exposure and on-screen shutter (VarlenWinBulb.cpp) ------------
     void OnBulbTimeEvent(wxCommandEvent& event);
@@ -233,11 +241,26 @@ public:
     void OnMenuEditImageClick(wxCommandEvent& event);
     void OnDownloadProgressEvent(wxCommandEvent& event);
 
-    // --- Photobooth and the 100 ms tick (VarlenWinPhotobooth.cpp) ------------
+    // --- Photobooth and the 100 ms tick (VarlenWinTimer.cpp, photobooth/) ---
     void OnTimer(wxTimerEvent& event);
     void OnPhotoboothSetupMenuClick(wxCommandEvent& event);
     void OnPhotoboothShotClick(wxCommandEvent& event);
     void OnFullscreenPhotoboothModeClick(wxCommandEvent& event);
+    // The sequence's decisions over this window's run state.
+    PhotoboothSequence Photobooth();
+    void PhotoboothTick();
+    // An arriving picture's part in the sequence; `listed` when it joined
+    // the image list.
+    void PhotoboothImageStep(bool listed, const wxString& path);
+    // The full-screen window when it shows the photobooth, else null.
+    CFullScreenDlg* PhotoboothWindow() const;
+    void ShowPhotoboothScreen(PhotoboothScreen screen, int shotNumber = 0);
+    // The page's snapshot, taken on the GUI thread.
+    PageJob MakePageJob();
+    void AddPageCaption(PageJob& job, const wxString& fileName);
+    // A composition's end, on the GUI thread.
+    void FinishPhotoboothPage(PageOutcome outcome);
+    void WaitForPageCompositions();
 
     // --- Download naming (the naming code) ----------------------------------
     // The folder for today under base, ending in "/"; creates nothing.
@@ -371,6 +394,10 @@ public:
     int m_photoboothShotsRemaining;   // -1 when no sequence runs
     time_t m_photoboothNextShotTime;
     int m_photoboothHoldTicks;
+    std::vector<wxString> m_photoboothShots;  // the sequence's listed pictures
+    bool m_photoboothReleasing = false;       // its release call is running
+    int m_reportedBoxes = 0;                  // boxes ReportError has shown
+    std::shared_ptr<PageCompositions> m_pageCompositions;
 
     // --- Bulb and on-screen shutter --------------------------------------------
     int m_bulbDuration;               // seconds; 0 means untimed

@@ -8,6 +8,7 @@
 #include "image/ImagePreviewDlg.h"
 #include "liveview/EvfDialog.h"
 #include "mainwindow/HelpBookCheck.h"
+#include "photobooth/FullScreenDlg.h"
 #include "sdk/CameraSdk.h"
 #include "timelapse/TimeLapseDlg.h"
 
@@ -286,6 +287,9 @@ void VarlenWin::OpenHelpBook()
 
 VarlenWin::~VarlenWin()
 {
+    // A page still composing reads nothing of the window but reports back
+    // to it.
+    WaitForPageCompositions();
     {
         // Nothing is left on screen to answer a box about the file now, and
         // the program would wait for one: the write (in the config's
@@ -439,8 +443,8 @@ void VarlenWin::CameraShutdown(int reason)
     if (m_timeLapseDlg)
         m_timeLapseDlg->CameraLeft();
 
-    // The photobooth screen's "camera not connected" picture comes with the
-    // full-screen window.
+    if (m_fullScreenDlg && m_fullScreenDlg->PhotoboothMode())
+        m_fullScreenDlg->PhotoboothImage(m_photobooth.imageDir + "//camera_not_connected.jpg", false);
 
     EnableDisable();
 }
@@ -458,6 +462,7 @@ void VarlenWin::OnExitClick(wxCommandEvent&)
 
 int VarlenWin::ReportError(const wxString& text, int style, int)
 {
+    ++m_reportedBoxes;
     return wxMessageBox(text, kProductTitle, style, m_messageParent);
 }
 

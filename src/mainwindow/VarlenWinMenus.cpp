@@ -108,14 +108,6 @@ void VarlenWin::OnHelpUpdatesMenuitemClick(wxCommandEvent&)
     OpenInBrowser(UpdateCheckAddress(BuildDateText(__DATE__)));
 }
 
-void VarlenWin::OnMenuFullScreenClick(wxCommandEvent&)
-{
-}
-
-void VarlenWin::OnMenuFullScreenUpdate(wxUpdateUIEvent&)
-{
-}
-
 void VarlenWin::OnTimeLapseMenuUpdate(wxUpdateUIEvent& event)
 {
     // Passed on unchanged.

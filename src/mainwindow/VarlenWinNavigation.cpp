@@ -5,6 +5,7 @@
 #include "image/ImagePreviewDlg.h"
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/ContextMenus.h"
+#include "photobooth/FullScreenDlg.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -60,6 +61,9 @@ void VarlenWin::DisplayImage(int index)
         if (m_statusBar)
             m_statusBar->SetStatusText(wxString(), 0);
         DisplayBitMap(nullptr, nullptr, Histogram());
+        // The full-screen window goes black with the list.
+        if (m_fullScreenUp && m_fullScreenDlg)
+            m_fullScreenDlg->DisplayJpeg();
         EnableDisable();
         return;
     }
@@ -89,7 +93,8 @@ void VarlenWin::DisplayImage(int index)
     ShowCurrentImageStatus(*this);
     m_rotation = m_exif.m_rotation;
 
-    // The full-screen window re-renders here once it exists.
+    if (m_fullScreenUp && m_fullScreenDlg)
+        m_fullScreenDlg->DisplayJpeg();
     SizePreview();
     if (m_imagePreviewDlg && m_imagePreviewDlg->IsShown())
         m_imagePreviewDlg->Update(m_jpegData, m_jpegLength, m_rotation);

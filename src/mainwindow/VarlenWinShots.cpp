@@ -149,24 +149,6 @@ bool SelectSmallJpeg(VarlenWin& win, const PreviewJpegRequest& request)
     return false;
 }
 
-// The page composer's worker; it deletes itself when done.
-class PrintImagesThread : public wxThread
-{
-public:
-    explicit PrintImagesThread(VarlenWin* window) : wxThread(wxTHREAD_DETACHED), m_mainWindow(window) {}
-
-protected:
-    ExitCode Entry() override
-    {
-        if (m_mainWindow)
-            m_mainWindow->PrintPhotoBoothImagesThread();
-        return 0;
-    }
-
-private:
-    VarlenWin* m_mainWindow;
-};
-
 }  // namespace
 
 void VarlenWin::OnReleaseButtonClick(wxCommandEvent&)
@@ -298,6 +280,7 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     // A picture its folder refused went to a fallback folder, or nowhere.
     const bool refused = !event.m_errorReason.empty();
     wxString caption;
+    bool listed = false;
     if (m_previewShot)
     {
         caption = _("Preview");
@@ -318,6 +301,7 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
         caption = refused ? event.m_error + " - " + _("saved instead as ") + m_exif.m_path : m_exif.m_path;
         m_images.Add(new CEosImage(m_exif.m_path, m_exif));
         m_currentImage = int(m_images.GetCount()) - 1;
+        listed = true;
     }
     if (!m_previewShot && m_unsavedPictureNotice.BoxFor(refused))
     {
@@ -329,26 +313,9 @@ void VarlenWin::OnDisplayImageEvent(CDisplayImageEvent& event)
     ShowStatus(*this, caption + " - " + m_exif.GetExposureSummary());
     m_rotation = m_exif.m_rotation;
 
-    // Photobooth: count the sequence down and hold each picture on screen.
-    // Showing it there (clearing the screen image, DisplayJpeg) and the
-    // one-picture page of the photobooth screen come with the full-screen
-    // window.
-    const bool hold = m_fullScreenUp && m_fullScreenDlg && m_photobooth.previewTime > 0;
-    if (m_photoboothShotsRemaining > 0)
-    {
-        m_photoboothHoldTicks = hold ? m_photobooth.previewTime * 10 : 0;
-        --m_photoboothShotsRemaining;
-        if (m_photoboothShotsRemaining > 0)
-        {
-            m_photoboothNextShotTime =
-                Clock::Now() + m_photobooth.interval + (hold ? m_photobooth.previewTime : 0);
-        }
-        else
-        {
-            m_photoboothShotsRemaining = -1;
-            PrintPhotoBoothImages();
-        }
-    }
+    // Photobooth: count the sequence down, hold or show the picture on the
+    // full-screen window, compose the page after the last shot.
+    PhotoboothImageStep(listed, m_exif.m_path);
 
     FinishedTakingPhoto();
     // Before the next bracket shot, which would otherwise look like the
@@ -368,6 +335,8 @@ void VarlenWin::OnJobStatusEvent(wxCommandEvent& event)
     if (event.GetInt() != 0 || m_storeImage != 2)
         return;
     FinishedTakingPhoto();
+    // Its picture never arrives: a sequence would fire on for ever.
+    m_photoboothShotsRemaining = -1;
     const wxString text = _("Image stored on memory card");
     ShowStatus(*this, text);
     TakeNextAutoBracketShot(text);
@@ -399,23 +368,4 @@ void VarlenWin::OnHWErrorEvent(wxCommandEvent& event)
             return;
     }
     ShowStatus(*this, ErrorTakingPictureText());
-}
-
-void VarlenWin::PrintPhotoBoothImages()
-{
-    m_composingPrint = true;
-    auto* thread = new PrintImagesThread(this);
-    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR)
-    {
-        // No composer will clear the flag: the screens would wait for it forever.
-        delete thread;
-        m_composingPrint = false;
-    }
-}
-
-void VarlenWin::PrintPhotoBoothImagesThread()
-{
-    // The page itself is composed by the photobooth; the flag tells the
-    // window's timer the composer has finished.
-    m_composingPrint = false;
 }

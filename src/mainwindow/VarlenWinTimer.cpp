@@ -52,6 +52,6 @@ void VarlenWin::OnTimer(wxTimerEvent&)
         }
     }
 
-    // Photobooth countdown: nothing starts a sequence yet, so this stage
-    // does nothing until the photobooth lands.
+    // Photobooth countdown (photobooth/VarlenWinPhotobooth.cpp).
+    PhotoboothTick();
 }

@@ -331,6 +331,8 @@ TEST_F(ShotsTest, BracketingReleaseShowsItsShotAndAppliesItsRowBeforeTheCameraFi
 TEST_F(ShotsTest, PhotoboothSequenceCountsDownWithEachPictureAndEndsOnTheLast)
 {
     Open();
+    // No camera here: the window's own tick would end the sequence.
+    m_window->m_timer.Stop();
     m_window->m_photobooth.interval = 5;
     m_window->m_photoboothShotsRemaining = 3;
     FileBuilder::ExifFields fields;

@@ -4,6 +4,7 @@
 #include "image/Histogram.h"
 #include "image/JpegPixels.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -148,6 +149,41 @@ TEST(JpegPixels, SharpenKernelAndEdges)
     rgb = Picture(4, 2, [](int, int) { return 77; });
     gaSharpenImage(rgb.data(), 4, 2, 1);
     EXPECT_EQ(Reds(rgb.data(), 8), std::vector<int>(8, 77));
+}
+
+// Inside the picture every neighbour counts as it is; at the border the
+// missing ones count as the pixel itself. Checked pixel by pixel on a
+// picture with a different value everywhere, in all three channels.
+TEST(JpegPixels, SharpenInsideAndAtTheBorderFollowOneRule)
+{
+    for (const auto& size : {std::pair<int, int>{9, 7}, {2, 5}, {5, 1}, {1, 1}})
+    {
+        const int w = size.first;
+        const int h = size.second;
+        std::vector<unsigned char> rgb(size_t(w) * h * 3);
+        for (size_t i = 0; i < rgb.size(); ++i)
+            rgb[i] = static_cast<unsigned char>((i * 37 + i / 7 * 11) % 256);
+        const std::vector<unsigned char> before = rgb;
+        gaSharpenImage(rgb.data(), w, h, 60);
+        const int centre = (100 - 60) / 2 + 13;
+        const int divisor = centre - 12;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const int self = before[(size_t(y) * w + x) * 3 + c];
+                    auto at = [&](int dx, int dy) {
+                        const int nx = x + dx, ny = y + dy;
+                        return nx < 0 || ny < 0 || nx >= w || ny >= h ? self
+                                                                     : before[(size_t(ny) * w + nx) * 3 + c];
+                    };
+                    const int value = (centre * self - (at(-1, -1) + at(1, -1) + at(-1, 1) + at(1, 1)) -
+                                       2 * (at(0, -1) + at(-1, 0) + at(1, 0) + at(0, 1))) /
+                                      divisor;
+                    ASSERT_EQ(rgb[(size_t(y) * w + x) * 3 + c], std::clamp(value, 0, 255))
+                        << w << "x" << h << " at " << x << "," << y << " channel " << c;
+                }
+    }
 }
 
 TEST(JpegPixels, GreyIsTheTruncatedMean)
