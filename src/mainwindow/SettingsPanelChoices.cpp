@@ -56,12 +56,38 @@ void ShowSingleItem(wxChoice* choice, const wxString& label, uint32_t value)
     choice->SetSelection(0);
 }
 
-void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count)
+bool HoldsItems(const wxChoice* choice, const std::vector<ChoiceItem>& items)
+{
+    if (!choice || choice->GetCount() != items.size())
+        return false;
+    for (unsigned i = 0; i < items.size(); ++i)
+    {
+        uint32_t value = 0;
+        if (!ItemValue(choice, int(i), value) || value != items[i].value || choice->GetString(i) != items[i].label)
+            return false;
+    }
+    return true;
+}
+
+void RefillChoice(wxChoice* choice, const std::vector<ChoiceItem>& items)
 {
     if (!choice)
         return;
+    // Every refill has the control measure all its items again at the next
+    // layout: a list that has not changed only loses its selection, as an
+    // emptied one would.
+    if (HoldsItems(choice, items))
+    {
+        choice->SetSelection(wxNOT_FOUND);
+        return;
+    }
     choice->Clear();
-    AppendItems(choice, ItemsForTable(ValueTable{table, count}));
+    AppendItems(choice, items);
+}
+
+void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count)
+{
+    RefillChoice(choice, ItemsForTable(ValueTable{table, count}));
 }
 
 void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count, uint32_t value)

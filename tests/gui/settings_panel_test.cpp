@@ -657,3 +657,40 @@ TEST_F(SettingsPanelTest, ChoiceItemsCarryFull32BitValues)
     EXPECT_EQ(Items(choice), (Labels{"30\""}));
     frame->Destroy();
 }
+
+// A refill with the items the choice already lists leaves it as an emptied
+// and refilled one would be; any difference in a label or value refills it.
+TEST_F(SettingsPanelTest, RefillLeavesWhatEmptyingAndFillingWould)
+{
+    const std::vector<ChoiceItem> listed = {{"One", 1}, {"Two", 2}, {"Three", 3}};
+    const struct
+    {
+        const char* change;
+        std::vector<ChoiceItem> items;
+        Labels expected;
+    } cases[] = {
+        {"the same items", listed, {"One", "Two", "Three"}},
+        {"one label differs", {{"One", 1}, {"Deux", 2}, {"Three", 3}}, {"One", "Deux", "Three"}},
+        {"one value differs", {{"One", 1}, {"Two", 20}, {"Three", 3}}, {"One", "Two", "Three"}},
+        {"one item fewer", {{"One", 1}, {"Two", 2}}, {"One", "Two"}},
+        {"one item more", {{"One", 1}, {"Two", 2}, {"Three", 3}, {"Four", 4}}, {"One", "Two", "Three", "Four"}},
+        {"nothing", {}, {}},
+    };
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "choices");
+    wxChoice* choice = new wxChoice(frame, wxID_ANY);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        RefillChoice(choice, listed);
+        choice->SetSelection(1);
+        RefillChoice(choice, c.items);
+        EXPECT_EQ(Items(choice), c.expected);
+        EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+        std::vector<uint32_t> values;
+        for (const ChoiceItem& item : c.items)
+            values.push_back(item.value);
+        EXPECT_EQ(ItemValues(choice), values);
+        EXPECT_TRUE(HoldsItems(choice, c.items));
+    }
+    frame->Destroy();
+}
