@@ -5,6 +5,7 @@
 
 #include "camera/Camera.h"
 #include "liveview/EvfDialog.h"
+#include "mainwindow/FixedWidthChoice.h"
 #include "mainwindow/SettingsPanelChoices.h"
 
 #include <string>
@@ -691,6 +692,53 @@ TEST_F(SettingsPanelTest, RefillLeavesWhatEmptyingAndFillingWould)
             values.push_back(item.value);
         EXPECT_EQ(ItemValues(choice), values);
         EXPECT_TRUE(HoldsItems(choice, c.items));
+    }
+    frame->Destroy();
+}
+
+// A choice of set width takes in every layout the room a stock choice of
+// that width would, whatever items it lists: the same width, and the
+// toolkit's height.
+TEST_F(SettingsPanelTest, FixedWidthChoiceTakesTheRoomOfAStockChoiceOfItsWidth)
+{
+    const int width = 50;
+    const struct
+    {
+        const char* list;
+        std::vector<wxString> items;
+    } cases[] = {
+        {"no items", {}},
+        {"short labels", {"1/8000", "30\"", "Bulb"}},
+        {"a label far wider than the choice", {"Evaluative metering with a long name", "+1 2/3"}},
+        {"accents and descenders", {wxString::FromUTF8("\xC3\x84\xC3\x96gjpq"), "ygq"}},
+    };
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "choices");
+    wxPanel* panel = new wxPanel(frame);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.list);
+        wxChoice* fixed = new FixedWidthChoice(panel, wxID_ANY, width);
+        wxChoice* stock = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxSize(width, -1));
+        for (const wxString& item : c.items)
+        {
+            fixed->Append(item);
+            stock->Append(item);
+        }
+        fixed->SetSelection(c.items.empty() ? wxNOT_FOUND : 0);
+        stock->SetSelection(c.items.empty() ? wxNOT_FOUND : 0);
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), stock->GetEffectiveMinSize());
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), wxSize(width, stock->GetBestSize().GetHeight()));
+        // Emptied and filled again, as the panel refills its lists.
+        fixed->Clear();
+        stock->Clear();
+        for (const wxString& item : c.items)
+        {
+            fixed->Append(item);
+            stock->Append(item);
+        }
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), stock->GetEffectiveMinSize());
+        fixed->Destroy();
+        stock->Destroy();
     }
     frame->Destroy();
 }
