@@ -6,11 +6,22 @@
 
 #include <wx/choice.h>
 
+namespace {
+
+// The value of an item known to exist. GTK's choice counts its items by
+// walking them all: loops over the items count once, not per item.
+uint32_t ValueAt(const wxChoice* choice, unsigned index)
+{
+    return uint32_t(reinterpret_cast<uintptr_t>(choice->GetClientData(index)));
+}
+
+}  // namespace
+
 bool ItemValue(const wxChoice* choice, int index, uint32_t& value)
 {
     if (!choice || index < 0 || unsigned(index) >= choice->GetCount())
         return false;
-    value = uint32_t(reinterpret_cast<uintptr_t>(choice->GetClientData(unsigned(index))));
+    value = ValueAt(choice, unsigned(index));
     return true;
 }
 
@@ -24,12 +35,9 @@ std::vector<uint32_t> ItemValues(const wxChoice* choice)
     std::vector<uint32_t> values;
     if (!choice)
         return values;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
-    {
-        uint32_t value = 0;
-        ItemValue(choice, int(i), value);
-        values.push_back(value);
-    }
+    const unsigned count = choice->GetCount();
+    for (unsigned i = 0; i < count; ++i)
+        values.push_back(ValueAt(choice, i));
     return values;
 }
 
@@ -62,8 +70,7 @@ bool HoldsItems(const wxChoice* choice, const std::vector<ChoiceItem>& items)
         return false;
     for (unsigned i = 0; i < items.size(); ++i)
     {
-        uint32_t value = 0;
-        if (!ItemValue(choice, int(i), value) || value != items[i].value || choice->GetString(i) != items[i].label)
+        if (ValueAt(choice, i) != items[i].value || choice->GetString(i) != items[i].label)
             return false;
     }
     return true;
@@ -115,10 +122,10 @@ bool SetCurSelUsingItemData(wxChoice* choice, uint32_t value)
 {
     if (!choice)
         return false;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
+    const unsigned count = choice->GetCount();
+    for (unsigned i = 0; i < count; ++i)
     {
-        uint32_t itemValue = 0;
-        if (ItemValue(choice, int(i), itemValue) && itemValue == value)
+        if (ValueAt(choice, i) == value)
         {
             choice->SetSelection(int(i));
             return true;
