@@ -6,11 +6,22 @@
 
 #include <wx/choice.h>
 
+namespace {
+
+// The value of an item known to exist. GTK's choice counts its items by
+// walking them all: loops over the items count once, not per item.
+uint32_t ValueAt(const wxChoice* choice, unsigned index)
+{
+    return uint32_t(reinterpret_cast<uintptr_t>(choice->GetClientData(index)));
+}
+
+}  // namespace
+
 bool ItemValue(const wxChoice* choice, int index, uint32_t& value)
 {
     if (!choice || index < 0 || unsigned(index) >= choice->GetCount())
         return false;
-    value = uint32_t(reinterpret_cast<uintptr_t>(choice->GetClientData(unsigned(index))));
+    value = ValueAt(choice, unsigned(index));
     return true;
 }
 
@@ -24,12 +35,9 @@ std::vector<uint32_t> ItemValues(const wxChoice* choice)
     std::vector<uint32_t> values;
     if (!choice)
         return values;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
-    {
-        uint32_t value = 0;
-        ItemValue(choice, int(i), value);
-        values.push_back(value);
-    }
+    const unsigned count = choice->GetCount();
+    for (unsigned i = 0; i < count; ++i)
+        values.push_back(ValueAt(choice, i));
     return values;
 }
 
@@ -56,12 +64,37 @@ void ShowSingleItem(wxChoice* choice, const wxString& label, uint32_t value)
     choice->SetSelection(0);
 }
 
-void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count)
+bool HoldsItems(const wxChoice* choice, const std::vector<ChoiceItem>& items)
+{
+    if (!choice || choice->GetCount() != items.size())
+        return false;
+    for (unsigned i = 0; i < items.size(); ++i)
+    {
+        if (ValueAt(choice, i) != items[i].value || choice->GetString(i) != items[i].label)
+            return false;
+    }
+    return true;
+}
+
+void RefillChoice(wxChoice* choice, const std::vector<ChoiceItem>& items)
 {
     if (!choice)
         return;
+    // Every refill has the control measure all its items again at the next
+    // layout: a list that has not changed only loses its selection, as an
+    // emptied one would.
+    if (HoldsItems(choice, items))
+    {
+        choice->SetSelection(wxNOT_FOUND);
+        return;
+    }
     choice->Clear();
-    AppendItems(choice, ItemsForTable(ValueTable{table, count}));
+    AppendItems(choice, items);
+}
+
+void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count)
+{
+    RefillChoice(choice, ItemsForTable(ValueTable{table, count}));
 }
 
 void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count, uint32_t value)
@@ -89,10 +122,10 @@ bool SetCurSelUsingItemData(wxChoice* choice, uint32_t value)
 {
     if (!choice)
         return false;
-    for (unsigned i = 0; i < choice->GetCount(); ++i)
+    const unsigned count = choice->GetCount();
+    for (unsigned i = 0; i < count; ++i)
     {
-        uint32_t itemValue = 0;
-        if (ItemValue(choice, int(i), itemValue) && itemValue == value)
+        if (ValueAt(choice, i) == value)
         {
             choice->SetSelection(int(i));
             return true;

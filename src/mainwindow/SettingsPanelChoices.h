@@ -25,8 +25,13 @@ void InsertItem(wxChoice* choice, unsigned index, const wxString& label, uint32_
 void AppendItems(wxChoice* choice, const std::vector<ChoiceItem>& items);
 // Empties the choice and shows the one item, selected.
 void ShowSingleItem(wxChoice* choice, const wxString& label, uint32_t value);
+// The choice lists exactly these items, labels and values, in this order.
+bool HoldsItems(const wxChoice* choice, const std::vector<ChoiceItem>& items);
+// Leaves the choice listing these items with none selected; a choice that
+// already lists them keeps them rather than being emptied and filled again.
+void RefillChoice(wxChoice* choice, const std::vector<ChoiceItem>& items);
 
-// Empties the choice, then lists every row of the table.
+// Lists every row of the table, none selected (RefillChoice).
 void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count);
 // Empties the choice, then lists the one row carrying value, if any.
 void PopulateComboBox(wxChoice* choice, const ValuePairs* table, int count, uint32_t value);

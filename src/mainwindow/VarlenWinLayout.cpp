@@ -3,6 +3,7 @@
 #include "mainwindow/VarlenWin.h"
 
 #include "image/MyBitmapStatic.h"
+#include "mainwindow/FixedWidthChoice.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -199,7 +200,6 @@ void VarlenWin::CreateControls()
     m_mirrorLockupText->Show(false);
     column->Add(m_mirrorLockupText, 0, wxEXPAND | wxALL, 5);
 
-    const wxSize narrow(kNarrowChoiceWidth, -1);
     const int labelFlags = wxALIGN_CENTER_VERTICAL | wxALL;
     const int fieldFlags = wxEXPAND | wxALL;
 
@@ -209,22 +209,22 @@ void VarlenWin::CreateControls()
     exposureGrid->AddGrowableCol(3);
     column->Add(exposureGrid, 0, wxEXPAND);
     exposureGrid->Add(Label(panel, "Tv:"), 0, labelFlags, 5);
-    m_tvChoice = new wxChoice(panel, ID_TV_CHOICE, wxDefaultPosition, narrow);
+    m_tvChoice = new FixedWidthChoice(panel, ID_TV_CHOICE, kNarrowChoiceWidth);
     exposureGrid->Add(m_tvChoice, 0, fieldFlags, kFieldBorder);
     exposureGrid->Add(Label(panel, "Av:"), 0, labelFlags, 5);
-    m_avChoice = new wxChoice(panel, ID_AV_CHOICE, wxDefaultPosition, narrow);
+    m_avChoice = new FixedWidthChoice(panel, ID_AV_CHOICE, kNarrowChoiceWidth);
     exposureGrid->Add(m_avChoice, 0, fieldFlags, kFieldBorder);
     m_modeText = Label(panel, "Mode:", ID_MODE_TEXT);
     exposureGrid->Add(m_modeText, 0, labelFlags, 5);
     wxBoxSizer* modeCell = new wxBoxSizer(wxHORIZONTAL);
     exposureGrid->Add(modeCell, 0, wxEXPAND);
-    m_exposureModeChoice = new wxChoice(panel, ID_EXPOSURE_MODE_CHOICE, wxDefaultPosition, narrow);
+    m_exposureModeChoice = new FixedWidthChoice(panel, ID_EXPOSURE_MODE_CHOICE, kNarrowChoiceWidth);
     modeCell->Add(m_exposureModeChoice, 1, labelFlags, kFieldBorder);
     m_modeNameText = new wxStaticText(panel, wxID_STATIC, _("Static text"));
     m_modeNameText->Show(false);
     modeCell->Add(m_modeNameText, 1, labelFlags, 5);
     exposureGrid->Add(Label(panel, "ISO:"), 0, labelFlags, 5);
-    m_isoChoice = new wxChoice(panel, ID_ISO_CHOICE, wxDefaultPosition, narrow);
+    m_isoChoice = new FixedWidthChoice(panel, ID_ISO_CHOICE, kNarrowChoiceWidth);
     exposureGrid->Add(m_isoChoice, 0, fieldFlags, kFieldBorder);
 
     // Compensation.
@@ -232,10 +232,10 @@ void VarlenWin::CreateControls()
     compensationGrid->AddGrowableCol(1);
     column->Add(compensationGrid, 0, wxEXPAND);
     compensationGrid->Add(Label(panel, "Exposure compensation:"), 0, labelFlags, 5);
-    m_exposureCompChoice = new wxChoice(panel, ID_EXPOSURE_COMP_CHOICE, wxDefaultPosition, narrow);
+    m_exposureCompChoice = new FixedWidthChoice(panel, ID_EXPOSURE_COMP_CHOICE, kNarrowChoiceWidth);
     compensationGrid->Add(m_exposureCompChoice, 0, fieldFlags, kFieldBorder);
     compensationGrid->Add(Label(panel, "Flash compensation:"), 0, labelFlags, 5);
-    m_flashExpCompChoice = new wxChoice(panel, ID_FLASH_EXP_COMP_CHOICE, wxDefaultPosition, narrow);
+    m_flashExpCompChoice = new FixedWidthChoice(panel, ID_FLASH_EXP_COMP_CHOICE, kNarrowChoiceWidth);
     compensationGrid->Add(m_flashExpCompChoice, 0, fieldFlags, kFieldBorder);
 
     // Image.
@@ -260,10 +260,10 @@ void VarlenWin::CreateControls()
     meteringGrid->AddGrowableCol(1);
     column->Add(meteringGrid, 0, wxEXPAND);
     meteringGrid->Add(Label(panel, "Metering mode:"), 0, labelFlags, 5);
-    m_meteringModeChoice = new wxChoice(panel, ID_METERING_MODE_CHOICE, wxDefaultPosition, narrow);
+    m_meteringModeChoice = new FixedWidthChoice(panel, ID_METERING_MODE_CHOICE, kNarrowChoiceWidth);
     meteringGrid->Add(m_meteringModeChoice, 0, fieldFlags, kFieldBorder);
     meteringGrid->Add(Label(panel, "Drive mode:"), 0, labelFlags, 5);
-    m_driveModeChoice = new wxChoice(panel, ID_DRIVE_MODE_CHOICE, wxDefaultPosition, narrow);
+    m_driveModeChoice = new FixedWidthChoice(panel, ID_DRIVE_MODE_CHOICE, kNarrowChoiceWidth);
     meteringGrid->Add(m_driveModeChoice, 0, fieldFlags, kFieldBorder);
 
     wxBoxSizer* afRow = new wxBoxSizer(wxHORIZONTAL);

@@ -167,8 +167,7 @@ void RefreshColorTemperature(VarlenWin& win, CCamera& camera)
     EdsPropertyDesc desc;
     if (ReadDescription(camera, kEdsPropID_ColorTemperature, desc))
     {
-        choice->Clear();
-        AppendItems(choice, ColorTemperatureItems(desc));
+        RefillChoice(choice, ColorTemperatureItems(desc));
         uint32_t value = 0;
         if (ReadSetting(camera, kEdsPropID_ColorTemperature, value, ValueSign::Signed))
             SetCurSelUsingItemData(choice, value);

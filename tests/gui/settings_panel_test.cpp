@@ -5,6 +5,7 @@
 
 #include "camera/Camera.h"
 #include "liveview/EvfDialog.h"
+#include "mainwindow/FixedWidthChoice.h"
 #include "mainwindow/SettingsPanelChoices.h"
 
 #include <string>
@@ -655,5 +656,89 @@ TEST_F(SettingsPanelTest, ChoiceItemsCarryFull32BitValues)
     EXPECT_TRUE(choice->IsEmpty());
     PopulateComboBox(choice, Eos30D_Tv, int(std::size(Eos30D_Tv)), 0x10u);
     EXPECT_EQ(Items(choice), (Labels{"30\""}));
+    frame->Destroy();
+}
+
+// A refill with the items the choice already lists leaves it as an emptied
+// and refilled one would be; any difference in a label or value refills it.
+TEST_F(SettingsPanelTest, RefillLeavesWhatEmptyingAndFillingWould)
+{
+    const std::vector<ChoiceItem> listed = {{"One", 1}, {"Two", 2}, {"Three", 3}};
+    const struct
+    {
+        const char* change;
+        std::vector<ChoiceItem> items;
+        Labels expected;
+    } cases[] = {
+        {"the same items", listed, {"One", "Two", "Three"}},
+        {"one label differs", {{"One", 1}, {"Deux", 2}, {"Three", 3}}, {"One", "Deux", "Three"}},
+        {"one value differs", {{"One", 1}, {"Two", 20}, {"Three", 3}}, {"One", "Two", "Three"}},
+        {"one item fewer", {{"One", 1}, {"Two", 2}}, {"One", "Two"}},
+        {"one item more", {{"One", 1}, {"Two", 2}, {"Three", 3}, {"Four", 4}}, {"One", "Two", "Three", "Four"}},
+        {"nothing", {}, {}},
+    };
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "choices");
+    wxChoice* choice = new wxChoice(frame, wxID_ANY);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        RefillChoice(choice, listed);
+        choice->SetSelection(1);
+        RefillChoice(choice, c.items);
+        EXPECT_EQ(Items(choice), c.expected);
+        EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+        std::vector<uint32_t> values;
+        for (const ChoiceItem& item : c.items)
+            values.push_back(item.value);
+        EXPECT_EQ(ItemValues(choice), values);
+        EXPECT_TRUE(HoldsItems(choice, c.items));
+    }
+    frame->Destroy();
+}
+
+// A choice of set width takes in every layout the room a stock choice of
+// that width would, whatever items it lists: the same width, and the
+// toolkit's height.
+TEST_F(SettingsPanelTest, FixedWidthChoiceTakesTheRoomOfAStockChoiceOfItsWidth)
+{
+    const int width = 50;
+    const struct
+    {
+        const char* list;
+        std::vector<wxString> items;
+    } cases[] = {
+        {"no items", {}},
+        {"short labels", {"1/8000", "30\"", "Bulb"}},
+        {"a label far wider than the choice", {"Evaluative metering with a long name", "+1 2/3"}},
+        {"accents and descenders", {wxString::FromUTF8("\xC3\x84\xC3\x96gjpq"), "ygq"}},
+    };
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "choices");
+    wxPanel* panel = new wxPanel(frame);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.list);
+        wxChoice* fixed = new FixedWidthChoice(panel, wxID_ANY, width);
+        wxChoice* stock = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxSize(width, -1));
+        for (const wxString& item : c.items)
+        {
+            fixed->Append(item);
+            stock->Append(item);
+        }
+        fixed->SetSelection(c.items.empty() ? wxNOT_FOUND : 0);
+        stock->SetSelection(c.items.empty() ? wxNOT_FOUND : 0);
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), stock->GetEffectiveMinSize());
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), wxSize(width, stock->GetBestSize().GetHeight()));
+        // Emptied and filled again, as the panel refills its lists.
+        fixed->Clear();
+        stock->Clear();
+        for (const wxString& item : c.items)
+        {
+            fixed->Append(item);
+            stock->Append(item);
+        }
+        EXPECT_EQ(fixed->GetEffectiveMinSize(), stock->GetEffectiveMinSize());
+        fixed->Destroy();
+        stock->Destroy();
+    }
     frame->Destroy();
 }
