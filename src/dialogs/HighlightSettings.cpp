@@ -1,5 +1,7 @@
 #include "dialogs/HighlightSettings.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -69,13 +71,7 @@ void CHighlightSettings::CreateControls()
     blink->SetValue(false);
     topSizer->Add(blink, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     method->SetValidator(wxGenericValidator(&m_highlightMethod));
     threshold->SetValidator(wxGenericValidator(&m_highlightThreshold));

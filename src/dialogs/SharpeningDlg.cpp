@@ -1,5 +1,6 @@
 #include "dialogs/SharpeningDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
 #include "dialogs/SharpeningAmount.h"
 
 #include <wx/button.h>
@@ -58,13 +59,7 @@ void CSharpeningDlg::CreateControls()
     enable->SetValue(false);
     topSizer->Add(enable, 0, wxALIGN_LEFT | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     amount->SetValidator(SharpeningAmountValidator(&m_sharpenAmount));
     enable->SetValidator(wxGenericValidator(&m_sharpen));

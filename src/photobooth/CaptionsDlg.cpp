@@ -1,5 +1,6 @@
 #include "photobooth/CaptionsDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
 #include "photobooth/ColourChoice.h"
 
 #include <wx/button.h>
@@ -154,13 +155,7 @@ void CCaptionsDlg::CreateControls()
     AddCaptionBox(this, top, kCaption1Ids, m_caption1Controls);
     AddCaptionBox(this, top, kCaption2Ids, m_caption2Controls);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool CCaptionsDlg::ShowToolTips()

@@ -1,5 +1,6 @@
 #include "photobooth/PhotoboothSettingsDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
 
@@ -229,13 +230,7 @@ void CPhotoboothSettingsDlg::CreateControls()
     captions->Add(new wxButton(this, ID_CAPTION_SETTINGS_BUTTON, _("Settings...")), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool CPhotoboothSettingsDlg::ShowToolTips()
