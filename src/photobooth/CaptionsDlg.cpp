@@ -98,15 +98,6 @@ void ReadBack(const CCaptionsDlg::CaptionControls& c, PrintCaption& caption)
     caption.topOffset = c.top->GetValue();
 }
 
-void PickColour(wxWindow* parent, PrintCaption& caption, wxStaticText* swatch)
-{
-    wxColour colour = caption.colour;
-    if (!ChooseColour(parent, colour))
-        return;
-    caption.colour = colour;
-    PaintSwatch(swatch, colour);
-}
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCaptionsDlg, wxDialog);
@@ -181,12 +172,12 @@ void CCaptionsDlg::OnInitDialog(wxInitDialogEvent&)
 
 void CCaptionsDlg::OnFont1ColorButtonClick(wxCommandEvent&)
 {
-    PickColour(this, m_printCaption1, m_caption1Controls.swatch);
+    PickSwatchColour(this, m_printCaption1.colour, m_caption1Controls.swatch);
 }
 
 void CCaptionsDlg::OnOnt2ColorButtonClick(wxCommandEvent&)
 {
-    PickColour(this, m_printCaption2, m_caption2Controls.swatch);
+    PickSwatchColour(this, m_printCaption2.colour, m_caption2Controls.swatch);
 }
 
 void CCaptionsDlg::OnOkClick(wxCommandEvent&)

@@ -294,11 +294,7 @@ void CPhotoboothSettingsDlg::OnInitDialog(wxInitDialogEvent&)
 
 void CPhotoboothSettingsDlg::OnFontColorBrowseButtonClick(wxCommandEvent&)
 {
-    wxColour colour = m_settings.msgColour;
-    if (!ChooseColour(this, colour))
-        return;
-    m_settings.msgColour = colour;
-    PaintSwatch(m_msgColourSwatch, colour);
+    PickSwatchColour(this, m_settings.msgColour, m_msgColourSwatch);
 }
 
 void CPhotoboothSettingsDlg::OnCaptionSettingsButtonClick(wxCommandEvent&)
