@@ -6,17 +6,12 @@
 #include "dialogs/CameraSettingsDlg.h"
 #include "dialogs/ImageSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
-
-namespace {
-
-const long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-
-}  // namespace
+#include "mainwindow/SettingsDialogLaunch.h"
 
 void VarlenWin::OnOwnerStringMenuClick(wxCommandEvent&)
 {
     CCameraSettingsDlg dialog(this, ID_CAMERA_SETTINGS_DIALOG, _("Camera Settings"), wxDefaultPosition,
-                              wxSize(400, 300), kDialogStyle);
+                              wxSize(400, 300), kSettingsDialogStyle);
     dialog.m_mainWindow = this;
     dialog.m_autoSyncClock = m_autoSyncCameraClock;
     // Owner name and clock have gone to the camera already.
@@ -33,7 +28,7 @@ void VarlenWin::OnImageSettingsMenuClick(wxCommandEvent&)
 {
     // The dialog acts on the camera directly: nothing goes in or out.
     CImageSettingsDlg dialog(this, ID_IMAGE_SETTINGS_DIALOG, _("Image Settings"), wxDefaultPosition,
-                             wxSize(400, 300), kDialogStyle);
+                             wxSize(400, 300), kSettingsDialogStyle);
     dialog.ShowModal();
 }
 
@@ -56,7 +51,7 @@ void VarlenWin::OnPreferencesClick(wxCommandEvent&)
     dialog.m_directory = m_downloadDirectory;
     dialog.m_useSmallJpegForPreviews = m_useSmallJpegForPreviews;
     dialog.Create(this, ID_PREFERENCES_DIALOG, _("Varlen Preferences"), wxDefaultPosition, wxSize(400, 300),
-                  kDialogStyle);
+                  kSettingsDialogStyle);
     if (dialog.ShowModal() != wxID_OK)
         return;
 
