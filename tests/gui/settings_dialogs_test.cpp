@@ -257,9 +257,7 @@ TEST_F(GridDialogTest, OkCopiesEverythingBackAndRendersOtherEndsLeaveAll)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         m_boxes.Clear();
         PickerAnswers(c.pick, *wxRED);
         m_pickerRuns = 0;
@@ -367,9 +365,7 @@ TEST_F(HighlightDialogTest, OkCopiesBackAndRendersOnlyOnAChange)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_HIGHLIGHT_SETTINGS,
             [&](wxDialog& dialog) {
@@ -428,9 +424,7 @@ TEST_F(SharpeningDialogTest, OkCopiesBackAndRendersOnlyOnAChange)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_SHARPENING_SETTINGS,
             [&](wxDialog& dialog) {
@@ -462,9 +456,7 @@ TEST_F(SharpeningDialogTest, TypedAmountsOutsideTheRangeHandBackTheLastValidOne)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_SHARPENING_SETTINGS,
             [&](wxDialog& dialog) {
