@@ -83,6 +83,26 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(click);
     }
 
+    // Every write the dialog offers: the clock sync, an owner name and the
+    // automatic sync ticked.
+    static void TryEveryWrite(CCameraSettingsDlg& dialog, const wxString& owner)
+    {
+        ClickSync(dialog);
+        dialog.m_ownerText->SetValue(owner);
+        ASSERT_NE(AutoSyncBox(dialog), nullptr);
+        AutoSyncBox(dialog)->SetValue(true);
+    }
+
+    // OK with no camera to write to: the window keeps the automatic sync,
+    // and nothing has reached a camera.
+    void ExpectOkWithoutCameraWrites(const DialogRun& run)
+    {
+        EXPECT_TRUE(run.Ok()) << run.failure;
+        EXPECT_EQ(run.returnCode, wxID_OK);
+        EXPECT_TRUE(m_window->m_autoSyncCameraClock);
+        EXPECT_TRUE(sdksim::Calls().empty());
+    }
+
     // The camera goes as a switched-off body goes, and the window drops it.
     void ShutDownBody()
     {
@@ -150,16 +170,10 @@ TEST_F(CameraSettingsDialogTest, WithoutACameraTheFieldsAreGreyedAndOnlyTheFlagI
             }
             dialog.m_timer.Notify();
             EXPECT_TRUE(dialog.m_pcTimeText->GetValue().empty());
-            ClickSync(dialog);
-            dialog.m_ownerText->SetValue("Nobody");
-            ASSERT_NE(AutoSyncBox(dialog), nullptr);
-            AutoSyncBox(dialog)->SetValue(true);
+            TryEveryWrite(dialog, "Nobody");
         },
         DialogEnd::Ok);
-    EXPECT_TRUE(run.Ok()) << run.failure;
-    EXPECT_EQ(run.returnCode, wxID_OK);
-    EXPECT_TRUE(m_window->m_autoSyncCameraClock);
-    EXPECT_TRUE(sdksim::Calls().empty());
+    ExpectOkWithoutCameraWrites(run);
 }
 
 TEST_F(CameraSettingsDialogTest, BatteryLevelAsTheCameraReportsIt)
@@ -292,16 +306,10 @@ TEST_F(CameraSettingsDialogTest, AfterTheCameraShutsDownTicksChangeNothingAndOkW
             EXPECT_EQ(dialog.m_batteryText->GetValue(), battery);
             EXPECT_EQ(dialog.m_cameraTimeText->GetValue(), cameraTime);
             EXPECT_EQ(dialog.m_pcTimeText->GetValue(), pcTime);
-            ClickSync(dialog);
-            dialog.m_ownerText->SetValue("After Shutdown");
-            ASSERT_NE(AutoSyncBox(dialog), nullptr);
-            AutoSyncBox(dialog)->SetValue(true);
+            TryEveryWrite(dialog, "After Shutdown");
         },
         DialogEnd::Ok);
-    EXPECT_TRUE(run.Ok()) << run.failure;
-    EXPECT_EQ(run.returnCode, wxID_OK);
-    EXPECT_TRUE(m_window->m_autoSyncCameraClock);
-    EXPECT_TRUE(sdksim::Calls().empty());
+    ExpectOkWithoutCameraWrites(run);
 }
 
 TEST_F(CameraSettingsDialogTest, ACameraReconnectedMeanwhileIsNotTheOneShownAndIsNotWritten)
