@@ -1,6 +1,7 @@
 #include "photobooth/PhotoboothSettingsDlg.h"
 
 #include "dialogs/OkCancelButtons.h"
+#include "dialogs/SettingsDialogLaunch.h"
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
 
@@ -302,8 +303,7 @@ void CPhotoboothSettingsDlg::OnCaptionSettingsButtonClick(wxCommandEvent&)
     CCaptionsDlg dialog;
     dialog.m_printCaption1 = m_settings.caption1;
     dialog.m_printCaption2 = m_settings.caption2;
-    dialog.Create(this, ID_CAPTIONS_DIALOG, _("Photobooth Print Captions"), wxDefaultPosition, wxSize(400, 300),
-                  SYMBOL_CPHOTOBOOTHSETTINGSDLG_STYLE);
+    CreateSettingsDialog(dialog, this, ID_CAPTIONS_DIALOG, _("Photobooth Print Captions"));
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_settings.caption1 = dialog.m_printCaption1;
