@@ -10,6 +10,7 @@
 #include "dialogs/CameraClockText.h"
 #include "dialogs/CameraSettingsDlg.h"
 #include "support/StandInFixture.h"
+#include "support/TimeZones.h"
 
 #include <wx/checkbox.h>
 
@@ -26,8 +27,6 @@ protected:
     {
         MainWindowTest::TearDown();
         Clock::SetNowFunction(nullptr);
-        setenv("TZ", "UTC", 1);
-        tzset();
     }
 
     // The program's clock stands at `now` until the test moves it.
@@ -114,6 +113,7 @@ protected:
     static size_t ClockWrites() { return sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}); }
 
     std::atomic<time_t> m_now{0};
+    TimeZoneSwitch m_zone;
 };
 
 TEST_F(CameraSettingsDialogTest, FieldsComeFromTheCameraAndOnlyTheOwnerCanBeEdited)
@@ -198,8 +198,7 @@ TEST_F(CameraSettingsDialogTest, BatteryLevelAsTheCameraReportsIt)
 TEST_F(CameraSettingsDialogTest, SyncSetsTheBodyClockToLocalTime)
 {
     // Three hours east of UTC, so local time and UTC differ.
-    setenv("TZ", "VLN-3", 1);
-    tzset();
+    TimeZoneSwitch::Use("VLN-3");
     sdksim::UseSimulatedClock(kStandInClockStart);
     // A clock that moves one second at every reading, so the wait for the
     // next whole second ends at once; the last reading is what was written.
