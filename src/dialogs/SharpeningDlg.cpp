@@ -1,5 +1,6 @@
 #include "dialogs/SharpeningDlg.h"
 
+#include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/SharpeningAmount.h"
 
@@ -49,11 +50,8 @@ void CSharpeningDlg::CreateControls()
 
     wxBoxSizer* amountRow = new wxBoxSizer(wxHORIZONTAL);
     topSizer->Add(amountRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    amountRow->Add(new wxStaticText(this, wxID_STATIC, _("Sharpening amount (0 to 95, default=75):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxSpinCtrl* amount = new wxSpinCtrl(this, ID_SHARPENING_AMOUNT_SPINCTRL, "75", wxDefaultPosition, wxDefaultSize,
-                                        wxSP_ARROW_KEYS, kSharpeningAmountMin, kSharpeningAmountMax, 75);
-    amountRow->Add(amount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxSpinCtrl* amount = LabelledSpin(this, amountRow, _("Sharpening amount (0 to 95, default=75):"),
+                                      ID_SHARPENING_AMOUNT_SPINCTRL, kSharpeningAmountMin, kSharpeningAmountMax, 75);
 
     wxCheckBox* enable = new wxCheckBox(this, ID_ENABLE_SHARPENING_CHECKBOX, _("Enable sharpening"));
     enable->SetValue(false);

@@ -1,5 +1,6 @@
 #include "photobooth/CaptionsDlg.h"
 
+#include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
 #include "photobooth/ColourChoice.h"
 
@@ -32,11 +33,6 @@ const CaptionIds kCaption2Ids = {ID_CAPTION2_ENABLE_CHECKBOX, ID_CAPTION2_TEXTCT
                                  ID_CAPTION2_CENTER_CHECKBOX, ID_CAPTION2_LEFT_SPIN, ID_CAPTION2_TOP_SPIN,
                                  kCaption2MaxOffset, "Caption 2", "Enable caption 2", false};
 
-wxSpinCtrl* OffsetSpin(wxWindow* parent, int id, int maxOffset)
-{
-    return new wxSpinCtrl(parent, id, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, maxOffset, 0);
-}
-
 void AddCaptionBox(wxWindow* parent, wxSizer* top, const CaptionIds& ids, CCaptionsDlg::CaptionControls& c)
 {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, wxGetTranslation(ids.title)), wxVERTICAL);
@@ -66,14 +62,8 @@ void AddCaptionBox(wxWindow* parent, wxSizer* top, const CaptionIds& ids, CCapti
 
     auto* offsetRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(offsetRow, 0, (ids.offsetsCentred ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT) | wxALL, 5);
-    offsetRow->Add(new wxStaticText(parent, wxID_STATIC, _("Offset from left of page (mm):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    c.left = OffsetSpin(parent, ids.left, ids.maxOffset);
-    offsetRow->Add(c.left, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    offsetRow->Add(new wxStaticText(parent, wxID_STATIC, _("Offset from top of page (mm):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    c.top = OffsetSpin(parent, ids.top, ids.maxOffset);
-    offsetRow->Add(c.top, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    c.left = LabelledSpin(parent, offsetRow, _("Offset from left of page (mm):"), ids.left, 0, ids.maxOffset, 0);
+    c.top = LabelledSpin(parent, offsetRow, _("Offset from top of page (mm):"), ids.top, 0, ids.maxOffset, 0);
 }
 
 void Fill(CCaptionsDlg::CaptionControls& c, const PrintCaption& caption)

@@ -1,5 +1,6 @@
 #include "photobooth/PhotoboothSettingsDlg.h"
 
+#include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/SettingsDialogLaunch.h"
 #include "photobooth/CaptionsDlg.h"
@@ -18,22 +19,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxSpinCtrl* Spin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format("%d", initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
-
-// A label and its spin in a row.
-wxSpinCtrl* LabelledSpin(wxWindow* parent, wxSizer* row, const wxString& label, int id, int min, int max,
-                         int initial)
-{
-    row->Add(new wxStaticText(parent, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxSpinCtrl* spin = Spin(parent, id, min, max, initial);
-    row->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    return spin;
-}
 
 wxCheckBox* Check(wxWindow* parent, int id, const wxString& label)
 {
@@ -216,7 +201,7 @@ void CPhotoboothSettingsDlg::CreateControls()
     grid->Add(sharpen, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 0);
     m_sharpenCheckBox = Check(this, ID_PHOTOBOOTH_SHARPEN_CHECKBOX, _("Sharpen images, amount:"));
     sharpen->Add(m_sharpenCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_sharpenAmountSpin = Spin(this, ID_PHOTOBOOTH_SHARPEN_AMOUNT_SPIN, 1, 100, 1);
+    m_sharpenAmountSpin = NewSpin(this, ID_PHOTOBOOTH_SHARPEN_AMOUNT_SPIN, 1, 100, 1);
     sharpen->Add(m_sharpenAmountSpin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_rotateCheckBox = Check(this, ID_PHOTOBOOTH_ROTATE_CHECKBOX, _("Rotate images to maximize size"));
     grid->Add(m_rotateCheckBox, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
