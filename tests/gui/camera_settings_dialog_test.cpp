@@ -269,7 +269,7 @@ TEST_F(CameraSettingsDialogTest, OkWritesTheOwnerNameOnceAsTheCameraCanHoldIt)
 TEST_F(CameraSettingsDialogTest, CancelCloseBoxAndEscapeWriteNothingAndKeepTheFlag)
 {
     OpenConnected();
-    for (const DialogEnd end : {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape})
+    for (const DialogEnd end : kEndsWithoutOk)
     {
         m_window->m_autoSyncCameraClock = false;
         sdksim::ClearCalls();
