@@ -3,6 +3,8 @@
 // stand-in's transfer, the metadata, the stamping, the name, the file and the
 // event) against the pair's USB 2.0 time at 40 MB/s and against a plain `cp`
 // of the same two files, alternately in one run.
+#include "bench_timing.h"
+
 #include "camera/Camera.h"
 #include "camera/CameraDownload.h"
 #include "camera/CameraEvents.h"
@@ -95,11 +97,6 @@ double Copy(const std::string& from, const std::string& to)
     return Since(start);
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 

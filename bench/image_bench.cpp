@@ -9,6 +9,7 @@
 //
 // Given file names instead, prints for each the fields Exif read, as
 // key=value lines, and the time the parse took.
+#include "bench_timing.h"
 #include "exif_fields.h"
 
 #include "image/Exif.h"
@@ -36,15 +37,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
-
-double SecondsOf(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Median of `runs` timings, with one untimed warm-up.
 double Median(int runs, const std::function<void()>& work)
@@ -53,8 +46,7 @@ double Median(int runs, const std::function<void()>& work)
     std::vector<double> times;
     for (int i = 0; i < runs; ++i)
         times.push_back(SecondsOf(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return ::Median(times);
 }
 
 // Seconds per parse, the parse repeated until the timing is meaningful.
@@ -75,28 +67,6 @@ double ExifParseSeconds(const Bytes& file)
     }
 }
 
-// libjpeg alone: the library's memory source and error manager, scanlines
-// read one at a time into one buffer.
-void PlainDecode(const Bytes& jpeg, int scaleDenominator)
-{
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, jpeg.data(), jpeg.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = unsigned(scaleDenominator);
-    jpeg_start_decompress(&cinfo);
-    const size_t stride = size_t(cinfo.output_width) * cinfo.output_components;
-    std::vector<unsigned char> pixels(stride * cinfo.output_height);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels.data() + cinfo.output_scanline * stride;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-}
 
 // Box so large that the picture is shown at its own size (the preview window's).
 constexpr int kFullSize = 100000;
@@ -173,7 +143,7 @@ int RunBenchmark(int argc, char** argv)
                 jpeg.size(), box[0], box[1], denominator);
 
     const double exifSeconds = ExifParseSeconds(jpeg);
-    const double fullDecode = Median(5, [&] { PlainDecode(jpeg, 1); });
+    const double fullDecode = Median(5, [&] { PlainDecode(jpeg, 1, 1); });
     std::printf("Exif parse:            %10.3f us\n", exifSeconds * 1e6);
     std::printf("full-size plain decode:%10.3f ms\n", fullDecode * 1e3);
     std::printf("parse / full decode:   1/%.0f (target: under 1/5000)\n", fullDecode / exifSeconds);
@@ -184,7 +154,7 @@ int RunBenchmark(int argc, char** argv)
             delete jpeg_to_bitmap(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
         else
             jpeg_to_image(jpeg.data(), jpeg.size(), &histogram, 0, box[0], box[1], false, 0, false);
-    }, [&] { PlainDecode(jpeg, denominator); });
+    }, [&] { PlainDecode(jpeg, 1, denominator); });
     std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", fit.ours * 1e3);
     std::printf("plain decode at 1/%d:     %10.3f ms\n", denominator, fit.library * 1e3);
     std::printf("fit_decode_over_libjpeg=%.3f (goal: at most 1.1)\n", fit.ours / fit.library);
@@ -195,7 +165,7 @@ int RunBenchmark(int argc, char** argv)
             delete jpeg_to_bitmap(jpeg.data(), jpeg.size(), nullptr, 0, kFullSize, kFullSize, false, 0, false);
         else
             jpeg_to_image(jpeg.data(), jpeg.size(), nullptr, 0, kFullSize, kFullSize, false, 0, false);
-    }, [&] { PlainDecode(jpeg, 1); });
+    }, [&] { PlainDecode(jpeg, 1, 1); });
     std::printf("%s at full size:  %10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", full.ours * 1e3);
     std::printf("plain decode at 1/1:     %10.3f ms\n", full.library * 1e3);
     std::printf("full_decode_over_libjpeg=%.3f (goal: at most 1.15)\n", full.ours / full.library);

@@ -6,6 +6,8 @@
 //   - loop_fps and frames_dropped: the whole loop of the live-view window
 //     against the stand-in at the 50 ms period (goal: 20 fps, none dropped).
 // Needs a display (run under xvfb-run).
+#include "bench_timing.h"
+
 #include "image/JpegGeometry.h"
 #include "liveview/EvfDialog.h"
 #include "liveview/EvfFramePicture.h"
@@ -34,35 +36,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
-
-double SecondsOf(const std::function<void()>& work)
-{
-    const auto start = SteadyClock::now();
-    work();
-    return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-void PlainDecode(const Bytes& jpeg, int scaleNumerator, int scaleDenominator)
-{
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, jpeg.data(), jpeg.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.scale_num = unsigned(scaleNumerator);
-    cinfo.scale_denom = unsigned(scaleDenominator);
-    jpeg_start_decompress(&cinfo);
-    const size_t stride = size_t(cinfo.output_width) * cinfo.output_components;
-    std::vector<unsigned char> pixels(stride * cinfo.output_height);
-    while (cinfo.output_scanline < cinfo.output_height)
-    {
-        JSAMPROW row = pixels.data() + cinfo.output_scanline * stride;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-}
 
 // Lets the window's events, timers and idle handlers run.
 void Pump()

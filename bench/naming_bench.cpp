@@ -1,6 +1,8 @@
 // Naming a new picture in a download folder of 10,000 files against two
 // plain listings of the same folder (opendir and readdir, names only),
 // alternately in one run.
+#include "bench_timing.h"
+
 #include "camera/Clock.h"
 #include "camera/FileNaming.h"
 
@@ -23,12 +25,6 @@ namespace {
 
 constexpr int kFiles = 10000;
 
-double SecondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 volatile size_t g_sink;
 
@@ -100,10 +96,8 @@ int main()
         namingTimes.push_back(SecondsOf(naming));
         listingTimes.push_back(SecondsOf(listings));
     }
-    std::sort(namingTimes.begin(), namingTimes.end());
-    std::sort(listingTimes.begin(), listingTimes.end());
-    const double namingMedian = namingTimes[namingTimes.size() / 2];
-    const double listingMedian = listingTimes[listingTimes.size() / 2];
+    const double namingMedian = Median(namingTimes);
+    const double listingMedian = Median(listingTimes);
     std::printf("files=%d\nnamed=%s\n", kFiles, std::filesystem::path(named.utf8_string()).filename().c_str());
     std::printf("naming_ms=%.3f\ntwo_listings_ms=%.3f\n", namingMedian * 1e3, listingMedian * 1e3);
     std::printf("naming_over_listings=%.3f (goal: at most 2)\n", namingMedian / listingMedian);

@@ -6,6 +6,8 @@
 //
 // Prints key=value lines; compose_over_scaled_decode is the composed
 // page's time over the four scaled decodes'.
+#include "bench_timing.h"
+
 #include "image/JpegGeometry.h"
 #include "photobooth/PageComposer.h"
 #include "photobooth/PageGeometry.h"
@@ -34,19 +36,6 @@ using Bytes = std::vector<uint8_t>;
 const int kShotWidth = 5616;
 const int kShotHeight = 3744;
 const int kRounds = 7;
-
-double SecondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // libjpeg alone, at 1/denominator; the rows are read and dropped.
 void DecodeAtScale(const Bytes& jpeg, int denominator)

@@ -5,6 +5,8 @@
 // The time is from just before the process is started to the first idle
 // moment with the window shown (and, for the program, connected to the
 // stand-in's 5D Mark II).
+#include "bench_timing.h"
+
 #include "app/VarlenApp.h"
 
 #include <wx/app.h>
@@ -118,11 +120,6 @@ double TimeChild(const char* self, const char* mode)
     return double(std::atoll(output.c_str() + at + 9) - start) / 1e6;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "dialogs/AutoBracketDlg.h"
 
 #include "dialogs/AutoBracketChoices.h"
+#include "dialogs/OkCancelButtons.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -111,13 +112,7 @@ void CAutoBracketDlg::CreateControls()
     m_cmdText = new wxTextCtrl(this, ID_CMD_TEXTCTRL, wxEmptyString);
     cmdRow->Add(m_cmdText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 }
 
 void CAutoBracketDlg::OnInitDialog(wxInitDialogEvent&)

@@ -3,6 +3,7 @@
 #include "camera/Camera.h"
 #include "camera/Clock.h"
 #include "dialogs/CameraClockText.h"
+#include "dialogs/OkCancelButtons.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
 
@@ -107,13 +108,7 @@ void CCameraSettingsDlg::CreateControls()
     m_ownerText = new wxTextCtrl(this, ID_OWNER_TEXTCTRL, wxEmptyString);
     ownerRow->Add(m_ownerText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 }
 
 CCamera* CCameraSettingsDlg::Camera() const

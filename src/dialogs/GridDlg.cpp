@@ -1,5 +1,7 @@
 #include "dialogs/GridDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
@@ -109,13 +111,7 @@ void CGridDlg::CreateControls()
     enableGrid->SetValue(false);
     topSizer->Add(enableGrid, 0, wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 
     horizontal->SetValidator(wxGenericValidator(&m_horizontalDivisions));
     vertical->SetValidator(wxGenericValidator(&m_verticalDivisions));

@@ -1,5 +1,8 @@
 #include "dialogs/HighlightSettings.h"
 
+#include "dialogs/LabelledSpin.h"
+#include "dialogs/OkCancelButtons.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -59,23 +62,14 @@ void CHighlightSettings::CreateControls()
 
     wxBoxSizer* thresholdRow = new wxBoxSizer(wxHORIZONTAL);
     topSizer->Add(thresholdRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    thresholdRow->Add(new wxStaticText(this, wxID_STATIC, _("Threshold (50 to 255):")), 0,
-                      wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxSpinCtrl* threshold = new wxSpinCtrl(this, ID_HIGHLIGHT_THRESHOLD_SPINCTRL, "250", wxDefaultPosition,
-                                           wxDefaultSize, wxSP_ARROW_KEYS, 50, 255, 250);
-    thresholdRow->Add(threshold, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxSpinCtrl* threshold =
+        LabelledSpin(this, thresholdRow, _("Threshold (50 to 255):"), ID_HIGHLIGHT_THRESHOLD_SPINCTRL, 50, 255, 250);
 
     wxCheckBox* blink = new wxCheckBox(this, ID_DISPLAY_HIGHLIGHTS_CHECKBOX, _("Display flashing highlights"));
     blink->SetValue(false);
     topSizer->Add(blink, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     method->SetValidator(wxGenericValidator(&m_highlightMethod));
     threshold->SetValidator(wxGenericValidator(&m_highlightThreshold));

@@ -1,5 +1,6 @@
 #include "dialogs/PreferencesDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
 #include "mainwindow/VarlenWin.h"
 
 #include <wx/button.h>
@@ -141,13 +142,7 @@ void CPreferencesDlg::CreateControls()
     m_exampleText = new wxStaticText(m_examplePanel, ID_EXAMPLE_TEXT, _("Static text"), wxPoint(0, 0));
     m_examplePanel->SetMinSize(m_exampleText->GetBestSize());
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 }
 
 void CPreferencesDlg::OnInitDialog(wxInitDialogEvent& event)

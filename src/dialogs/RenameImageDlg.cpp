@@ -1,5 +1,7 @@
 #include "dialogs/RenameImageDlg.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include <wx/button.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -101,13 +103,7 @@ void CRenameImageDlg::CreateControls()
     m_nameText = new wxTextCtrl(this, ID_RENAME_TEXTCTRL, wxEmptyString, wxDefaultPosition, wxSize(300, -1), 0);
     topSizer->Add(m_nameText, 0, wxEXPAND | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 }
 
 void CRenameImageDlg::OnInitDialog(wxInitDialogEvent& event)

@@ -1,5 +1,7 @@
 #include "dialogs/SharpeningDlg.h"
 
+#include "dialogs/LabelledSpin.h"
+#include "dialogs/OkCancelButtons.h"
 #include "dialogs/SharpeningAmount.h"
 
 #include <wx/button.h>
@@ -48,23 +50,14 @@ void CSharpeningDlg::CreateControls()
 
     wxBoxSizer* amountRow = new wxBoxSizer(wxHORIZONTAL);
     topSizer->Add(amountRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    amountRow->Add(new wxStaticText(this, wxID_STATIC, _("Sharpening amount (0 to 95, default=75):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxSpinCtrl* amount = new wxSpinCtrl(this, ID_SHARPENING_AMOUNT_SPINCTRL, "75", wxDefaultPosition, wxDefaultSize,
-                                        wxSP_ARROW_KEYS, kSharpeningAmountMin, kSharpeningAmountMax, 75);
-    amountRow->Add(amount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxSpinCtrl* amount = LabelledSpin(this, amountRow, _("Sharpening amount (0 to 95, default=75):"),
+                                      ID_SHARPENING_AMOUNT_SPINCTRL, kSharpeningAmountMin, kSharpeningAmountMax, 75);
 
     wxCheckBox* enable = new wxCheckBox(this, ID_ENABLE_SHARPENING_CHECKBOX, _("Enable sharpening"));
     enable->SetValue(false);
     topSizer->Add(enable, 0, wxALIGN_LEFT | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    topSizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    topSizer->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     amount->SetValidator(SharpeningAmountValidator(&m_sharpenAmount));
     enable->SetValidator(wxGenericValidator(&m_sharpen));

@@ -62,17 +62,22 @@ bool LocalTimeToEpoch(int year, int month, int day, int hour, int minute, int se
     }
     // Near a change of offset (a time that occurs twice or not at all) the
     // C library decides, as it always did.
-    struct tm when = {};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    when.tm_isdst = -1;
-    const time_t taken = mktime(&when);
+    const time_t taken = LocalDateTime(year, month, day, hour, minute, second);
     if (taken == static_cast<time_t>(-1))
         return false;
     result = taken;
     return true;
+}
+
+time_t LocalDateTime(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // as the wall clock reads on that day
+    return mktime(&local);
 }

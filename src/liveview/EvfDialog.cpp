@@ -3,6 +3,7 @@
 #include "camera/Camera.h"
 #include "camera/Clock.h"
 #include "image/MyBitmapStatic.h"
+#include "liveview/LensDriveButtons.h"
 #include "liveview/LiveViewOverlays.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
@@ -169,20 +170,7 @@ void CEvfDialog::CreateControls()
 
     wxBoxSizer* lensRow = new wxBoxSizer(wxHORIZONTAL);
     controlColumn->Add(lensRow, 0, wxALIGN_CENTER_HORIZONTAL);
-    const struct
-    {
-        int id;
-        const char* label;
-    } lensButtons[] = {
-        {ID_EVF_NEAR3_BUTTON, "<<<"}, {ID_EVF_NEAR2_BUTTON, "<<"}, {ID_EVF_NEAR1_BUTTON, "<"},
-        {ID_EVF_FAR1_BUTTON, ">"},    {ID_EVF_FAR2_BUTTON, ">>"},  {ID_EVF_FAR3_BUTTON, ">>>"},
-    };
-    for (const auto& b : lensButtons)
-    {
-        const bool last = b.id == ID_EVF_FAR3_BUTTON;
-        lensRow->Add(new wxButton(this, b.id, wxGetTranslation(b.label), wxDefaultPosition, wxSize(50, -1)), 0,
-                     wxALIGN_CENTER_VERTICAL | (last ? wxALL : (wxLEFT | wxTOP | wxBOTTOM)), 5);
-    }
+    AddLensDriveButtons(this, lensRow);
 
     m_liveHistogram =
         new MyBitmapStatic(this, ID_EVF_HISTOGRAM_VIEW, wxDefaultPosition, wxSize(180, 100), wxBORDER_NONE);

@@ -1,6 +1,7 @@
 #include "liveview/FocusStackingDialog.h"
 
 #include "liveview/EvfDialog.h"
+#include "liveview/LensDriveButtons.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -81,20 +82,7 @@ void FocusStackingDialog::CreateControls()
              wxLEFT | wxRIGHT | wxTOP, 5);
     wxBoxSizer* lensRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(lensRow, 0, wxALIGN_LEFT);
-    const struct
-    {
-        int id;
-        const char* label;
-    } lensButtons[] = {
-        {ID_EVF_NEAR3_BUTTON, "<<<"}, {ID_EVF_NEAR2_BUTTON, "<<"}, {ID_EVF_NEAR1_BUTTON, "<"},
-        {ID_EVF_FAR1_BUTTON, ">"},    {ID_EVF_FAR2_BUTTON, ">>"},  {ID_EVF_FAR3_BUTTON, ">>>"},
-    };
-    for (const auto& b : lensButtons)
-    {
-        const bool last = b.id == ID_EVF_FAR3_BUTTON;
-        lensRow->Add(new wxButton(this, b.id, wxGetTranslation(b.label), wxDefaultPosition, wxSize(50, -1)), 0,
-                     wxALIGN_CENTER_VERTICAL | (last ? wxALL : (wxLEFT | wxTOP | wxBOTTOM)), 5);
-    }
+    AddLensDriveButtons(this, lensRow);
 
     wxBoxSizer* shotsRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(shotsRow, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);

@@ -254,6 +254,10 @@ public:
     void PhotoboothImageStep(bool listed, const wxString& path);
     // The full-screen window when it shows the photobooth, else null.
     CFullScreenDlg* PhotoboothWindow() const;
+    // The full-screen window made, with the caption last shown in it; run
+    // modal, it hands messages and the caption back as it goes.
+    CFullScreenDlg* MakeFullScreenWindow();
+    void RunFullScreenWindow(CFullScreenDlg* window);
     void ShowPhotoboothScreen(PhotoboothScreen screen, int shotNumber = 0);
     // The page's snapshot, taken on the GUI thread.
     PageJob MakePageJob();

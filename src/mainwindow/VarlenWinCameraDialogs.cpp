@@ -6,17 +6,12 @@
 #include "dialogs/CameraSettingsDlg.h"
 #include "dialogs/ImageSettingsDlg.h"
 #include "dialogs/PreferencesDlg.h"
-
-namespace {
-
-const long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-
-}  // namespace
+#include "dialogs/SettingsDialogLaunch.h"
 
 void VarlenWin::OnOwnerStringMenuClick(wxCommandEvent&)
 {
-    CCameraSettingsDlg dialog(this, ID_CAMERA_SETTINGS_DIALOG, _("Camera Settings"), wxDefaultPosition,
-                              wxSize(400, 300), kDialogStyle);
+    CCameraSettingsDlg dialog;
+    CreateSettingsDialog(dialog, this, ID_CAMERA_SETTINGS_DIALOG, _("Camera Settings"));
     dialog.m_mainWindow = this;
     dialog.m_autoSyncClock = m_autoSyncCameraClock;
     // Owner name and clock have gone to the camera already.
@@ -32,8 +27,8 @@ void VarlenWin::OnOwnerStringMenuUpdate(wxUpdateUIEvent& event)
 void VarlenWin::OnImageSettingsMenuClick(wxCommandEvent&)
 {
     // The dialog acts on the camera directly: nothing goes in or out.
-    CImageSettingsDlg dialog(this, ID_IMAGE_SETTINGS_DIALOG, _("Image Settings"), wxDefaultPosition,
-                             wxSize(400, 300), kDialogStyle);
+    CImageSettingsDlg dialog;
+    CreateSettingsDialog(dialog, this, ID_IMAGE_SETTINGS_DIALOG, _("Image Settings"));
     dialog.ShowModal();
 }
 
@@ -55,8 +50,7 @@ void VarlenWin::OnPreferencesClick(wxCommandEvent&)
     dialog.m_appendLetterDuringAEB = m_appendLetterDuringAEB;
     dialog.m_directory = m_downloadDirectory;
     dialog.m_useSmallJpegForPreviews = m_useSmallJpegForPreviews;
-    dialog.Create(this, ID_PREFERENCES_DIALOG, _("Varlen Preferences"), wxDefaultPosition, wxSize(400, 300),
-                  kDialogStyle);
+    CreateSettingsDialog(dialog, this, ID_PREFERENCES_DIALOG, _("Varlen Preferences"));
     if (dialog.ShowModal() != wxID_OK)
         return;
 

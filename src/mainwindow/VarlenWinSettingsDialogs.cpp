@@ -6,17 +6,12 @@
 #include "dialogs/AutoBracketDlg.h"
 #include "dialogs/GridDlg.h"
 #include "dialogs/HighlightSettings.h"
+#include "dialogs/SettingsDialogLaunch.h"
 #include "dialogs/SharpeningDlg.h"
 #include "mainwindow/WebAddresses.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/intl.h>
-
-namespace {
-
-const long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-
-}  // namespace
 
 void VarlenWin::OnAutoBracketSettingsButtonClick(wxCommandEvent&)
 {
@@ -26,8 +21,7 @@ void VarlenWin::OnAutoBracketSettingsButtonClick(wxCommandEvent&)
     dialog.m_usingTv = m_autoBracketUsingTv;
     dialog.m_cmdEnable = m_autoBracketCmdEnable;
     dialog.m_cmd = m_autoBracketCmd;
-    dialog.Create(this, ID_AUTO_BRACKET_DIALOG, _("Auto Bracket Settings"), wxDefaultPosition, wxSize(400, 300),
-                  kDialogStyle);
+    CreateSettingsDialog(dialog, this, ID_AUTO_BRACKET_DIALOG, _("Auto Bracket Settings"));
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_autoBracketNumShots = dialog.m_numShots;
@@ -39,7 +33,8 @@ void VarlenWin::OnAutoBracketSettingsButtonClick(wxCommandEvent&)
 
 void VarlenWin::OnMenuGridSettingsClick(wxCommandEvent&)
 {
-    CGridDlg dialog(this, ID_GRID_DIALOG, _("Grid Settings"), wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    CGridDlg dialog;
+    CreateSettingsDialog(dialog, this, ID_GRID_DIALOG, _("Grid Settings"));
     dialog.m_displayGrid = m_displayGrid;
     dialog.m_horizontalDivisions = m_gridHorizontalDivisions;
     dialog.m_verticalDivisions = m_gridVerticalDivisions;
@@ -61,41 +56,38 @@ void VarlenWin::OnMenuGridSettingsClick(wxCommandEvent&)
 
 void VarlenWin::OnMenuHighlightSettingsClick(wxCommandEvent&)
 {
-    CHighlightSettings dialog(this, ID_HIGHLIGHT_SETTINGS_DIALOG, _("Flashing Highlight Settings"),
-                              wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    CHighlightSettings dialog;
+    CreateSettingsDialog(dialog, this, ID_HIGHLIGHT_SETTINGS_DIALOG, _("Flashing Highlight Settings"));
     dialog.m_highlightMethod = m_highlightBlinkMethod;
     dialog.m_highlightThreshold = m_highlightBlinkThreshold;
     dialog.m_highlightBlink = m_highlightBlink;
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const bool changed = dialog.m_highlightMethod != m_highlightBlinkMethod ||
-                         dialog.m_highlightThreshold != m_highlightBlinkThreshold ||
-                         dialog.m_highlightBlink != m_highlightBlink;
-    m_highlightBlinkMethod = dialog.m_highlightMethod;
-    m_highlightBlinkThreshold = dialog.m_highlightThreshold;
-    m_highlightBlink = dialog.m_highlightBlink;
+    bool changed = StoreEdited(m_highlightBlinkMethod, dialog.m_highlightMethod);
+    changed = StoreEdited(m_highlightBlinkThreshold, dialog.m_highlightThreshold) || changed;
+    changed = StoreEdited(m_highlightBlink, dialog.m_highlightBlink) || changed;
     if (changed)
         SizePreview();
 }
 
 void VarlenWin::OnMenuSharpeningSettingsClick(wxCommandEvent&)
 {
-    CSharpeningDlg dialog(this, ID_SHARPENING_DIALOG, _("HQ Sharpening Amount"), wxDefaultPosition,
-                          wxSize(400, 300), kDialogStyle);
+    CSharpeningDlg dialog;
+    CreateSettingsDialog(dialog, this, ID_SHARPENING_DIALOG, _("HQ Sharpening Amount"));
     dialog.m_sharpen = m_sharpen;
     dialog.m_sharpenAmount = m_sharpenAmount;
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const bool changed = dialog.m_sharpen != m_sharpen || dialog.m_sharpenAmount != m_sharpenAmount;
-    m_sharpen = dialog.m_sharpen;
-    m_sharpenAmount = dialog.m_sharpenAmount;
+    bool changed = StoreEdited(m_sharpen, dialog.m_sharpen);
+    changed = StoreEdited(m_sharpenAmount, dialog.m_sharpenAmount) || changed;
     if (changed)
         SizePreview();
 }
 
 void VarlenWin::OnAboutClick(wxCommandEvent&)
 {
-    AboutVarlen about(this, ID_ABOUT_DIALOG, _("About Varlen"), wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    AboutVarlen about;
+    CreateSettingsDialog(about, this, ID_ABOUT_DIALOG, _("About Varlen"));
     about.m_htmlWindow->SetPage(AboutPage());
     about.ShowModal();
 }

@@ -1,5 +1,7 @@
 #include "photobooth/CaptionsDlg.h"
 
+#include "dialogs/LabelledSpin.h"
+#include "dialogs/OkCancelButtons.h"
 #include "photobooth/ColourChoice.h"
 
 #include <wx/button.h>
@@ -31,11 +33,6 @@ const CaptionIds kCaption2Ids = {ID_CAPTION2_ENABLE_CHECKBOX, ID_CAPTION2_TEXTCT
                                  ID_CAPTION2_CENTER_CHECKBOX, ID_CAPTION2_LEFT_SPIN, ID_CAPTION2_TOP_SPIN,
                                  kCaption2MaxOffset, "Caption 2", "Enable caption 2", false};
 
-wxSpinCtrl* OffsetSpin(wxWindow* parent, int id, int maxOffset)
-{
-    return new wxSpinCtrl(parent, id, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, maxOffset, 0);
-}
-
 void AddCaptionBox(wxWindow* parent, wxSizer* top, const CaptionIds& ids, CCaptionsDlg::CaptionControls& c)
 {
     auto* box = new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, wxGetTranslation(ids.title)), wxVERTICAL);
@@ -65,14 +62,8 @@ void AddCaptionBox(wxWindow* parent, wxSizer* top, const CaptionIds& ids, CCapti
 
     auto* offsetRow = new wxBoxSizer(wxHORIZONTAL);
     box->Add(offsetRow, 0, (ids.offsetsCentred ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT) | wxALL, 5);
-    offsetRow->Add(new wxStaticText(parent, wxID_STATIC, _("Offset from left of page (mm):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    c.left = OffsetSpin(parent, ids.left, ids.maxOffset);
-    offsetRow->Add(c.left, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    offsetRow->Add(new wxStaticText(parent, wxID_STATIC, _("Offset from top of page (mm):")), 0,
-                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    c.top = OffsetSpin(parent, ids.top, ids.maxOffset);
-    offsetRow->Add(c.top, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    c.left = LabelledSpin(parent, offsetRow, _("Offset from left of page (mm):"), ids.left, 0, ids.maxOffset, 0);
+    c.top = LabelledSpin(parent, offsetRow, _("Offset from top of page (mm):"), ids.top, 0, ids.maxOffset, 0);
 }
 
 void Fill(CCaptionsDlg::CaptionControls& c, const PrintCaption& caption)
@@ -95,15 +86,6 @@ void ReadBack(const CCaptionsDlg::CaptionControls& c, PrintCaption& caption)
     caption.center = c.center->GetValue();
     caption.leftOffset = c.left->GetValue();
     caption.topOffset = c.top->GetValue();
-}
-
-void PickColour(wxWindow* parent, PrintCaption& caption, wxStaticText* swatch)
-{
-    wxColour colour = caption.colour;
-    if (!ChooseColour(parent, colour))
-        return;
-    caption.colour = colour;
-    PaintSwatch(swatch, colour);
 }
 
 }  // namespace
@@ -154,13 +136,7 @@ void CCaptionsDlg::CreateControls()
     AddCaptionBox(this, top, kCaption1Ids, m_caption1Controls);
     AddCaptionBox(this, top, kCaption2Ids, m_caption2Controls);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool CCaptionsDlg::ShowToolTips()
@@ -186,12 +162,12 @@ void CCaptionsDlg::OnInitDialog(wxInitDialogEvent&)
 
 void CCaptionsDlg::OnFont1ColorButtonClick(wxCommandEvent&)
 {
-    PickColour(this, m_printCaption1, m_caption1Controls.swatch);
+    PickSwatchColour(this, m_printCaption1.colour, m_caption1Controls.swatch);
 }
 
 void CCaptionsDlg::OnOnt2ColorButtonClick(wxCommandEvent&)
 {
-    PickColour(this, m_printCaption2, m_caption2Controls.swatch);
+    PickSwatchColour(this, m_printCaption2.colour, m_caption2Controls.swatch);
 }
 
 void CCaptionsDlg::OnOkClick(wxCommandEvent&)

@@ -42,3 +42,12 @@ void PaintSwatch(wxStaticText* swatch, const wxColour& colour)
     swatch->SetForegroundColour(colour);
     swatch->Refresh(true);
 }
+
+void PickSwatchColour(wxWindow* parent, wxColour& colour, wxStaticText* swatch)
+{
+    wxColour chosen = colour;
+    if (!ChooseColour(parent, chosen))
+        return;
+    colour = chosen;
+    PaintSwatch(swatch, colour);
+}

@@ -18,3 +18,7 @@ void SetColourChooser(std::function<bool(wxWindow* parent, wxColour& colour)> ch
 // A static text shown as a block of the colour: text and background alike.
 class wxStaticText;
 void PaintSwatch(wxStaticText* swatch, const wxColour& colour);
+
+// Chooses a colour starting from the given one; on OK stores it and
+// repaints the swatch with it.
+void PickSwatchColour(wxWindow* parent, wxColour& colour, wxStaticText* swatch);

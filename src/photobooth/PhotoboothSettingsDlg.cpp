@@ -1,5 +1,8 @@
 #include "photobooth/PhotoboothSettingsDlg.h"
 
+#include "dialogs/LabelledSpin.h"
+#include "dialogs/OkCancelButtons.h"
+#include "dialogs/SettingsDialogLaunch.h"
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
 
@@ -16,22 +19,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxSpinCtrl* Spin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format("%d", initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
-
-// A label and its spin in a row.
-wxSpinCtrl* LabelledSpin(wxWindow* parent, wxSizer* row, const wxString& label, int id, int min, int max,
-                         int initial)
-{
-    row->Add(new wxStaticText(parent, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxSpinCtrl* spin = Spin(parent, id, min, max, initial);
-    row->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    return spin;
-}
 
 wxCheckBox* Check(wxWindow* parent, int id, const wxString& label)
 {
@@ -214,7 +201,7 @@ void CPhotoboothSettingsDlg::CreateControls()
     grid->Add(sharpen, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 0);
     m_sharpenCheckBox = Check(this, ID_PHOTOBOOTH_SHARPEN_CHECKBOX, _("Sharpen images, amount:"));
     sharpen->Add(m_sharpenCheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_sharpenAmountSpin = Spin(this, ID_PHOTOBOOTH_SHARPEN_AMOUNT_SPIN, 1, 100, 1);
+    m_sharpenAmountSpin = NewSpin(this, ID_PHOTOBOOTH_SHARPEN_AMOUNT_SPIN, 1, 100, 1);
     sharpen->Add(m_sharpenAmountSpin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_rotateCheckBox = Check(this, ID_PHOTOBOOTH_ROTATE_CHECKBOX, _("Rotate images to maximize size"));
     grid->Add(m_rotateCheckBox, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -229,13 +216,7 @@ void CPhotoboothSettingsDlg::CreateControls()
     captions->Add(new wxButton(this, ID_CAPTION_SETTINGS_BUTTON, _("Settings...")), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(OkCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool CPhotoboothSettingsDlg::ShowToolTips()
@@ -299,11 +280,7 @@ void CPhotoboothSettingsDlg::OnInitDialog(wxInitDialogEvent&)
 
 void CPhotoboothSettingsDlg::OnFontColorBrowseButtonClick(wxCommandEvent&)
 {
-    wxColour colour = m_settings.msgColour;
-    if (!ChooseColour(this, colour))
-        return;
-    m_settings.msgColour = colour;
-    PaintSwatch(m_msgColourSwatch, colour);
+    PickSwatchColour(this, m_settings.msgColour, m_msgColourSwatch);
 }
 
 void CPhotoboothSettingsDlg::OnCaptionSettingsButtonClick(wxCommandEvent&)
@@ -311,8 +288,7 @@ void CPhotoboothSettingsDlg::OnCaptionSettingsButtonClick(wxCommandEvent&)
     CCaptionsDlg dialog;
     dialog.m_printCaption1 = m_settings.caption1;
     dialog.m_printCaption2 = m_settings.caption2;
-    dialog.Create(this, ID_CAPTIONS_DIALOG, _("Photobooth Print Captions"), wxDefaultPosition, wxSize(400, 300),
-                  SYMBOL_CPHOTOBOOTHSETTINGSDLG_STYLE);
+    CreateSettingsDialog(dialog, this, ID_CAPTIONS_DIALOG, _("Photobooth Print Captions"));
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_settings.caption1 = dialog.m_printCaption1;

@@ -197,13 +197,8 @@ void VarlenWin::OnFullscreenPhotoboothModeClick(wxCommandEvent&)
                                          wxYES_NO | wxICON_ERROR, nullptr) != wxYES)
         return;
 
-    m_fullScreenUp = true;
-    auto* window = new CFullScreenDlg(this, ID_FULLSCREEN_DIALOG, SYMBOL_CFULLSCREENDLG_TITLE, wxDefaultPosition,
-                                      wxSize(400, 300), wxTAB_TRAVERSAL);
-    m_fullScreenDlg = window;
+    CFullScreenDlg* window = MakeFullScreenWindow();
     window->m_photoboothMode = true;
-    m_messageParent = window;
-    window->m_caption = m_fullscreenCaption;
     window->PhotoboothImage(PhotoboothScreenPath(dir, PhotoboothScreen::Ready), true);
     window->m_mirrorLiveView = m_photobooth.mirrorLiveView;
     window->m_evfMaxHeight = m_photobooth.evfMaxHeight;
@@ -223,15 +218,7 @@ void VarlenWin::OnFullscreenPhotoboothModeClick(wxCommandEvent&)
         }
     }
 
-    window->ShowModal();
-
-    window->ShowFullScreen(false, wxFULLSCREEN_ALL);
-    m_fullscreenCaption = window->m_caption;
-    delete window;
-    m_fullScreenDlg = nullptr;
-    m_fullScreenUp = false;
-    m_messageParent = this;
-    SizePreview();
+    RunFullScreenWindow(window);
 }
 
 PageJob VarlenWin::MakePageJob()

@@ -2,6 +2,7 @@
 
 #include "camera/Camera.h"
 #include "camera/Clock.h"
+#include "dialogs/LabelledSpin.h"
 #include "mainwindow/VarlenWin.h"
 #include "timelapse/TimeLapseRules.h"
 
@@ -203,11 +204,8 @@ void CTimeLapseDlg::CreateControls()
              0, wxALL, 5);
 
     auto* intervalRow = new wxBoxSizer(wxHORIZONTAL);
-    intervalRow->Add(new wxStaticText(this, wxID_STATIC, _("Interval between frames (secs):")), 0,
-                     wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_intervalSpin = new wxSpinCtrl(this, ID_INTERVAL_SPINCTRL, "1", wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS, 1, 10000, 1);
-    intervalRow->Add(m_intervalSpin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_intervalSpin =
+        LabelledSpin(this, intervalRow, _("Interval between frames (secs):"), ID_INTERVAL_SPINCTRL, 1, 10000, 1);
     top->Add(intervalRow, 0, wxALL, 5);
 
     top->Add(new wxStaticText(this, wxID_STATIC, _("Status:")), 0, wxALL, 5);

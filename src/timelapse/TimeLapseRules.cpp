@@ -109,19 +109,6 @@ wxString LongestStatusLine()
     return longest;
 }
 
-time_t LocalDateTime(int year, int month, int day, int hour, int minute, int second)
-{
-    struct tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;  // as the wall clock reads on that day
-    return mktime(&local);
-}
-
 LocalDay LocalDayOf(time_t when)
 {
     struct tm local = {};

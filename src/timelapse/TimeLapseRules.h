@@ -5,6 +5,8 @@
 // of the main window end one frame. Plain code: the dialog gathers its
 // inputs, calls these and acts; unit tests reach them without a window.
 
+#include "image/LocalTime.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -48,9 +50,8 @@ wxString LongestStatusLine();
 
 // ---- Times chosen in the dialog ------------------------------------------------
 
-// The wall-clock time of that local date (month 1 to 12) and time of day. A
-// time skipped by a daylight-saving change moves on by the change.
-time_t LocalDateTime(int year, int month, int day, int hour, int minute, int second);
+// A chosen date and time of day becomes seconds through LocalDateTime
+// (image/LocalTime.h).
 
 // The local calendar day of `when`: year, month 1 to 12, day 1 to 31.
 struct LocalDay

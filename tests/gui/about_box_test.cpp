@@ -11,23 +11,9 @@
 
 namespace {
 
-class AboutBoxTest : public MainWindowTest
+class AboutBoxTest : public BrowserRecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        SetBrowserOpener([this](const wxString& url) {
-            m_opened.push_back(url);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetBrowserOpener(nullptr);
-        MainWindowTest::TearDown();
-    }
-
     // A click on a link of the page with this target.
     static void ClickLink(AboutVarlen& about, const wxString& href)
     {
@@ -36,8 +22,6 @@ protected:
         click.SetEventObject(about.m_htmlWindow);
         about.m_htmlWindow->GetEventHandler()->ProcessEvent(click);
     }
-
-    std::vector<wxString> m_opened;
 };
 
 TEST_F(AboutBoxTest, TheCommandShowsTheProductPageUnderItsOwnTitle)

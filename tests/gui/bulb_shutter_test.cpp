@@ -138,6 +138,14 @@ protected:
         return button;
     }
 
+    // A real mouse onto the button on screen: the shutter goes halfway.
+    bool MoveOntoButton(wxUIActionSimulator& mouse, const wxRect& button)
+    {
+        mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
+        mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
+        return WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; });
+    }
+
     // The states sent with the shutter-button command since the log was cleared.
     static std::vector<int64_t> ShutterStates()
     {
@@ -406,9 +414,7 @@ TEST_F(BulbShutterTest, RealMouseOnTheButtonEndsWithTheShutterLetGo)
     ASSERT_FALSE(HasFailure());
 
     wxUIActionSimulator mouse;
-    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
-    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
-    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    ASSERT_TRUE(MoveOntoButton(mouse, button));
     mouse.MouseDown();
     ASSERT_TRUE(WaitUntil([&] {
         const std::vector<int64_t> states = ShutterStates();
@@ -467,9 +473,7 @@ TEST_F(BulbShutterTest, RealFullPressTakesThePictureWhileTheMouseStaysOnTheButto
     ASSERT_FALSE(HasFailure());
 
     wxUIActionSimulator mouse;
-    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
-    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
-    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    ASSERT_TRUE(MoveOntoButton(mouse, button));
     mouse.MouseDown();
     ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Completely; }));
     EXPECT_EQ(Button()->GetLabel(), "Shutter Release: Pressed");
@@ -535,9 +539,7 @@ TEST_F(BulbShutterTest, RealMouseFromTheButtonOntoTheColumnLetsTheShutterGo)
     ASSERT_FALSE(HasFailure());
 
     wxUIActionSimulator mouse;
-    mouse.MouseMove(button.GetLeft() + 5, button.GetTop() + 5);
-    mouse.MouseMove(button.GetLeft() + 10, button.GetTop() + 6);
-    ASSERT_TRUE(WaitUntil([&] { return m_window->m_shutterState == kEdsShutterButton_Halfway; }));
+    ASSERT_TRUE(MoveOntoButton(mouse, button));
     // Above the button, still inside the column.
     mouse.MouseMove(button.GetLeft() + 10, button.GetTop() - 20);
     mouse.MouseMove(button.GetLeft() + 12, button.GetTop() - 30);

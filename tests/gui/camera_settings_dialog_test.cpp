@@ -10,6 +10,7 @@
 #include "dialogs/CameraClockText.h"
 #include "dialogs/CameraSettingsDlg.h"
 #include "support/StandInFixture.h"
+#include "support/TimeZones.h"
 
 #include <wx/checkbox.h>
 
@@ -26,8 +27,6 @@ protected:
     {
         MainWindowTest::TearDown();
         Clock::SetNowFunction(nullptr);
-        setenv("TZ", "UTC", 1);
-        tzset();
     }
 
     // The program's clock stands at `now` until the test moves it.
@@ -83,6 +82,26 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(click);
     }
 
+    // Every write the dialog offers: the clock sync, an owner name and the
+    // automatic sync ticked.
+    static void TryEveryWrite(CCameraSettingsDlg& dialog, const wxString& owner)
+    {
+        ClickSync(dialog);
+        dialog.m_ownerText->SetValue(owner);
+        ASSERT_NE(AutoSyncBox(dialog), nullptr);
+        AutoSyncBox(dialog)->SetValue(true);
+    }
+
+    // OK with no camera to write to: the window keeps the automatic sync,
+    // and nothing has reached a camera.
+    void ExpectOkWithoutCameraWrites(const DialogRun& run)
+    {
+        EXPECT_TRUE(run.Ok()) << run.failure;
+        EXPECT_EQ(run.returnCode, wxID_OK);
+        EXPECT_TRUE(m_window->m_autoSyncCameraClock);
+        EXPECT_TRUE(sdksim::Calls().empty());
+    }
+
     // The camera goes as a switched-off body goes, and the window drops it.
     void ShutDownBody()
     {
@@ -94,6 +113,7 @@ protected:
     static size_t ClockWrites() { return sdksim::CountCalls("EdsSetPropertyData", {kEdsPropID_DateTime}); }
 
     std::atomic<time_t> m_now{0};
+    TimeZoneSwitch m_zone;
 };
 
 TEST_F(CameraSettingsDialogTest, FieldsComeFromTheCameraAndOnlyTheOwnerCanBeEdited)
@@ -150,16 +170,10 @@ TEST_F(CameraSettingsDialogTest, WithoutACameraTheFieldsAreGreyedAndOnlyTheFlagI
             }
             dialog.m_timer.Notify();
             EXPECT_TRUE(dialog.m_pcTimeText->GetValue().empty());
-            ClickSync(dialog);
-            dialog.m_ownerText->SetValue("Nobody");
-            ASSERT_NE(AutoSyncBox(dialog), nullptr);
-            AutoSyncBox(dialog)->SetValue(true);
+            TryEveryWrite(dialog, "Nobody");
         },
         DialogEnd::Ok);
-    EXPECT_TRUE(run.Ok()) << run.failure;
-    EXPECT_EQ(run.returnCode, wxID_OK);
-    EXPECT_TRUE(m_window->m_autoSyncCameraClock);
-    EXPECT_TRUE(sdksim::Calls().empty());
+    ExpectOkWithoutCameraWrites(run);
 }
 
 TEST_F(CameraSettingsDialogTest, BatteryLevelAsTheCameraReportsIt)
@@ -184,8 +198,7 @@ TEST_F(CameraSettingsDialogTest, BatteryLevelAsTheCameraReportsIt)
 TEST_F(CameraSettingsDialogTest, SyncSetsTheBodyClockToLocalTime)
 {
     // Three hours east of UTC, so local time and UTC differ.
-    setenv("TZ", "VLN-3", 1);
-    tzset();
+    TimeZoneSwitch::Use("VLN-3");
     sdksim::UseSimulatedClock(kStandInClockStart);
     // A clock that moves one second at every reading, so the wait for the
     // next whole second ends at once; the last reading is what was written.
@@ -256,7 +269,7 @@ TEST_F(CameraSettingsDialogTest, OkWritesTheOwnerNameOnceAsTheCameraCanHoldIt)
 TEST_F(CameraSettingsDialogTest, CancelCloseBoxAndEscapeWriteNothingAndKeepTheFlag)
 {
     OpenConnected();
-    for (const DialogEnd end : {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape})
+    for (const DialogEnd end : kEndsWithoutOk)
     {
         m_window->m_autoSyncCameraClock = false;
         sdksim::ClearCalls();
@@ -292,16 +305,10 @@ TEST_F(CameraSettingsDialogTest, AfterTheCameraShutsDownTicksChangeNothingAndOkW
             EXPECT_EQ(dialog.m_batteryText->GetValue(), battery);
             EXPECT_EQ(dialog.m_cameraTimeText->GetValue(), cameraTime);
             EXPECT_EQ(dialog.m_pcTimeText->GetValue(), pcTime);
-            ClickSync(dialog);
-            dialog.m_ownerText->SetValue("After Shutdown");
-            ASSERT_NE(AutoSyncBox(dialog), nullptr);
-            AutoSyncBox(dialog)->SetValue(true);
+            TryEveryWrite(dialog, "After Shutdown");
         },
         DialogEnd::Ok);
-    EXPECT_TRUE(run.Ok()) << run.failure;
-    EXPECT_EQ(run.returnCode, wxID_OK);
-    EXPECT_TRUE(m_window->m_autoSyncCameraClock);
-    EXPECT_TRUE(sdksim::Calls().empty());
+    ExpectOkWithoutCameraWrites(run);
 }
 
 TEST_F(CameraSettingsDialogTest, ACameraReconnectedMeanwhileIsNotTheOneShownAndIsNotWritten)

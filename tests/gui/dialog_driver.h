@@ -25,6 +25,11 @@ enum class DialogEnd
     Escape,    // an Escape key through the char hook
 };
 
+// Every way out of a dialog, and every way but OK.
+inline constexpr DialogEnd kEveryDialogEnd[] = {DialogEnd::Ok, DialogEnd::Cancel, DialogEnd::CloseBox,
+                                                DialogEnd::Escape};
+inline constexpr DialogEnd kEndsWithoutOk[] = {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape};
+
 // What happened in one run.
 struct DialogRun
 {

@@ -173,3 +173,20 @@ protected:
     ModalRecorder m_boxes;
     VarlenWin* m_window = nullptr;
 };
+
+// For the commands that open web pages: every address handed to the
+// browser is recorded instead of opened.
+class BrowserRecordingTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        SetBrowserOpener([this](const wxString& url) {
+            m_opened.push_back(url);
+            return true;
+        });
+    }
+
+    std::vector<wxString> m_opened;
+};

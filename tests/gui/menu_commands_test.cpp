@@ -22,23 +22,9 @@ const struct
     {ID_SAVE_TO_CAMERA_PC_MENU, 3, 14},
 };
 
-class MenuCommandsTest : public MainWindowTest
+class MenuCommandsTest : public BrowserRecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        SetBrowserOpener([this](const wxString& url) {
-            m_opened.push_back(url);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetBrowserOpener(nullptr);
-        MainWindowTest::TearDown();
-    }
-
     wxMenuItem* Item(int id) const { return m_window->GetMenuBar()->FindItem(id); }
 
     // The save-to items ticked, as a menu shows them once opened.
@@ -60,8 +46,6 @@ protected:
         file.Write(key, value);
         file.Flush();
     }
-
-    std::vector<wxString> m_opened;
 };
 
 TEST_F(MenuCommandsTest, RightAfterStartUpTheStoredSaveToIsTheOneTicked)

@@ -168,7 +168,7 @@ TEST_F(PhotoboothDialogsTest, CancelCloseBoxAndEscapeChangeNothing)
         colour = *wxGREEN;
         return true;
     });
-    for (DialogEnd end : {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape})
+    for (const DialogEnd end : kEndsWithoutOk)
     {
         const DialogRun run = RunSettings(
             [&](wxDialog& d) {

@@ -202,14 +202,9 @@ TEST_F(PreferencesDialogTest, OkTakesEveryControlBackAndTheOtherEndsNothing)
     Open();
     const Preferences stored = {false, true, false, false, "Pre_", true, false, true, "/srv/stored", true};
     const Preferences edited = {true, false, true, true, "New_{model}", false, true, false, "/srv/not/yet/made", false};
-    const struct { DialogEnd end; bool taken; } cases[] = {
-        {DialogEnd::Ok, true},
-        {DialogEnd::Cancel, false},
-        {DialogEnd::CloseBox, false},
-        {DialogEnd::Escape, false},
-    };
-    for (const auto& c : cases)
+    for (const DialogEnd end : kEveryDialogEnd)
     {
+        const bool taken = end == DialogEnd::Ok;
         Set(stored);
         m_window->PublishNamingSettings();
         const DialogRun run = RunFromMenu(
@@ -237,12 +232,12 @@ TEST_F(PreferencesDialogTest, OkTakesEveryControlBackAndTheOtherEndsNothing)
                 TypeFolder(dialog, edited.directory);
                 Click(dialog.m_useSmallJpegCheckbox);
             },
-            c.end);
-        EXPECT_TRUE(run.Ok()) << int(c.end) << ": " << run.failure;
-        EXPECT_EQ(run.returnCode, c.taken ? wxID_OK : wxID_CANCEL);
-        ExpectWindowHolds(c.taken ? edited : stored, c.taken ? "OK" : "not OK");
+            end);
+        EXPECT_TRUE(run.Ok()) << int(end) << ": " << run.failure;
+        EXPECT_EQ(run.returnCode, taken ? wxID_OK : wxID_CANCEL);
+        ExpectWindowHolds(taken ? edited : stored, taken ? "OK" : "not OK");
         // Downloads name with what the window now holds.
-        ExpectSnapshotHolds(c.taken ? edited : stored, c.taken ? "OK" : "not OK");
+        ExpectSnapshotHolds(taken ? edited : stored, taken ? "OK" : "not OK");
     }
 }
 

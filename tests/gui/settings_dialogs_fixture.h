@@ -42,6 +42,13 @@ protected:
     void MarkRendering() { m_markedRendering = m_window->m_viewBitmap; }
     bool Rerendered() const { return m_window->m_viewBitmap != m_markedRendering; }
 
+    // A table's next case on a fresh window with the test's own settings.
+    void StartCaseAfresh()
+    {
+        CloseWindow();
+        SetUp();
+    }
+
     DialogRun RunMenu(int menuId, const DialogSteps& steps, DialogEnd end)
     {
         return RunMenuDialog(m_boxes, *m_window, menuId, steps, end);

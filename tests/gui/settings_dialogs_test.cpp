@@ -18,8 +18,6 @@
 
 namespace {
 
-const DialogEnd kEndsWithoutOk[] = {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape};
-
 // ---- Auto-bracket ----------------------------------------------------------
 
 class AutoBracketDialogTest : public SettingsDialogTest
@@ -100,18 +98,9 @@ TEST_F(AutoBracketDialogTest, StoredSettingsShowInTheControls)
 
 TEST_F(AutoBracketDialogTest, OkCopiesEveryControlBackAndOtherEndsNothing)
 {
-    const struct
+    for (const DialogEnd end : kEveryDialogEnd)
     {
-        DialogEnd end;
-        bool copied;
-    } cases[] = {
-        {DialogEnd::Ok, true},
-        {DialogEnd::Cancel, false},
-        {DialogEnd::CloseBox, false},
-        {DialogEnd::Escape, false},
-    };
-    for (const auto& c : cases)
-    {
+        const bool copied = end == DialogEnd::Ok;
         Store(4, 3, true, true, "old");
         MarkRendering();
         const DialogRun run = RunSettings(
@@ -131,15 +120,15 @@ TEST_F(AutoBracketDialogTest, OkCopiesEveryControlBackAndOtherEndsNothing)
                 EXPECT_FALSE(cmd->IsEnabled());
                 EXPECT_EQ(cmd->GetValue(), "new");
             },
-            c.end);
-        EXPECT_TRUE(run.Ok()) << int(c.end) << ": " << run.failure;
-        EXPECT_EQ(m_window->m_autoBracketNumShots, c.copied ? 13 : 4);
-        EXPECT_EQ(m_window->m_autoBracketInterval, c.copied ? 12 : 3);
-        EXPECT_EQ(m_window->m_autoBracketUsingTv, !c.copied);
-        EXPECT_EQ(m_window->m_autoBracketCmdEnable, !c.copied);
+            end);
+        EXPECT_TRUE(run.Ok()) << int(end) << ": " << run.failure;
+        EXPECT_EQ(m_window->m_autoBracketNumShots, copied ? 13 : 4);
+        EXPECT_EQ(m_window->m_autoBracketInterval, copied ? 12 : 3);
+        EXPECT_EQ(m_window->m_autoBracketUsingTv, !copied);
+        EXPECT_EQ(m_window->m_autoBracketCmdEnable, !copied);
         // The disabled field's text is copied all the same.
-        EXPECT_EQ(m_window->m_autoBracketCmd, c.copied ? "new" : "old");
-        EXPECT_FALSE(Rerendered()) << int(c.end);
+        EXPECT_EQ(m_window->m_autoBracketCmd, copied ? "new" : "old");
+        EXPECT_FALSE(Rerendered()) << int(end);
     }
 }
 
@@ -257,9 +246,7 @@ TEST_F(GridDialogTest, OkCopiesEverythingBackAndRendersOtherEndsLeaveAll)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         m_boxes.Clear();
         PickerAnswers(c.pick, *wxRED);
         m_pickerRuns = 0;
@@ -367,9 +354,7 @@ TEST_F(HighlightDialogTest, OkCopiesBackAndRendersOnlyOnAChange)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_HIGHLIGHT_SETTINGS,
             [&](wxDialog& dialog) {
@@ -428,9 +413,7 @@ TEST_F(SharpeningDialogTest, OkCopiesBackAndRendersOnlyOnAChange)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_SHARPENING_SETTINGS,
             [&](wxDialog& dialog) {
@@ -462,9 +445,7 @@ TEST_F(SharpeningDialogTest, TypedAmountsOutsideTheRangeHandBackTheLastValidOne)
     };
     for (const auto& c : cases)
     {
-        // Each case on a fresh window with the fixture's settings.
-        CloseWindow();
-        SetUp();
+        StartCaseAfresh();
         const DialogRun run = RunMenu(
             ID_MENU_SHARPENING_SETTINGS,
             [&](wxDialog& dialog) {

@@ -91,6 +91,12 @@ protected:
         Tick();
     }
 
+    void Seconds(int count)
+    {
+        for (int second = 0; second < count; ++second)
+            Second();
+    }
+
     // Seconds until the condition holds, at most `limit`.
     bool RunUntil(const std::function<bool()>& condition, int limit = 120)
     {

@@ -251,8 +251,7 @@ TEST_F(TimeLapseSeriesTest, CardErrorsStopTheSeriesBeforeTheirOneBox)
         m_boxHandler = [&](wxDialog*) {
             // Frames would be due all the while the box is up.
             runningUnderBox = m_dlg->m_running;
-            for (int second = 0; second < 5; ++second)
-                Second();
+            Seconds(5);
             shotsUnderBox = ShotCommands();
             return -1;
         };
@@ -290,8 +289,7 @@ TEST_F(TimeLapseSeriesTest, ARefusedReleaseStopsTheSeriesAndANewStartFires)
         Start();
         EXPECT_FALSE(dlg.m_running);
         EXPECT_FALSE(dlg.m_takingPhoto);
-        for (int second = 0; second < 3; ++second)
-            Second();
+        Seconds(3);
         EXPECT_EQ(StatusLine(), "Sequence stopped, 0 shots taken");
         EXPECT_EQ(boxesSeen, 1u);
 
@@ -316,8 +314,7 @@ TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesAndANewStartRecon
         if (m_boxes.Dialogs().back().message == kReconnectQuestion)
             return reconnectAnswer;
         // A frame falls due while the camera's shutdown box is up.
-        for (int second = 0; second < 6; ++second)
-            Second();
+        Seconds(6);
         shotsUnderBox = ShotCommands();
         return -1;
     };
@@ -328,8 +325,7 @@ TEST_F(TimeLapseSeriesTest, ADeclinedReconnectionStopsTheSeriesAndANewStartRecon
         EXPECT_FALSE(dlg.m_takingPhoto);
         sdksim::ShutDown(kFiveDMarkII);
         ASSERT_TRUE(RunUntil([&] { return !dlg.m_running; }, 10));
-        for (int second = 0; second < 10; ++second)
-            Second();
+        Seconds(10);
         EXPECT_EQ(StatusLine(), "Sequence stopped, 1 shots taken");
         EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Camera shutdown: connection lost", kReconnectQuestion}));
 
@@ -366,8 +362,7 @@ TEST_F(TimeLapseSeriesTest, ShutdownMidFrameLeavesNothingStuckAndTheNextFrameRec
         }
         // The camera is still held while its shutdown box is up.
         frameEnded = !m_dlg->m_takingPhoto;
-        for (int second = 0; second < 8; ++second)
-            Second();
+        Seconds(8);
         shotsUnderBox = ShotCommands();
         return -1;
     };

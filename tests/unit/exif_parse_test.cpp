@@ -5,6 +5,7 @@
 
 #include "image/Exif.h"
 #include "sdk/builder/FileBuilder.h"
+#include "support/TimeZones.h"
 
 #include <ctime>
 
@@ -15,18 +16,6 @@ namespace {
 Exif Parse(const std::vector<uint8_t>& bytes)
 {
     return Exif(bytes.data(), bytes.size());
-}
-
-time_t Utc(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm when = {};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    return timegm(&when);
 }
 
 // The record holds nothing and its time is the parsing time.

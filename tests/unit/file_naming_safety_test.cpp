@@ -17,17 +17,31 @@ namespace {
 
 const wxString kToday = "~/Varlen/2010-03-05/";
 
+// One download after a set-up, and the name it should get.
+struct NamedDownload
+{
+    const char* situation;
+    std::function<void(NamingSession&)> setup;
+    const char* cameraFile;
+    wxString expected;
+};
+
+// The download's name, checked to be the expected one and to hold the picture.
+wxString DownloadAsExpected(const NamedDownload& row)
+{
+    NamingSession session;
+    row.setup(session);
+    const wxString name = session.Download(row.cameraFile);
+    EXPECT_EQ(name, row.expected);
+    EXPECT_TRUE(wxFileExists(session.Full(name)));
+    return name;
+}
+
 }  // namespace
 
 TEST(FileNamingSafety, CameraAndUserTextCannotLeaveTheFolder)
 {
-    const struct
-    {
-        const char* situation;
-        std::function<void(NamingSession&)> setup;
-        const char* cameraFile;
-        wxString expected;
-    } rows[] = {
+    const NamedDownload rows[] = {
         {"owner with path", [](NamingSession& s) { s.exif.m_owner = "../../etc"; s.settings.filenamePrefix = "%O_"; },
          "IMG_0001.JPG", kToday + ".._.._etc_0001.JPG"},
         {"owner is ..", [](NamingSession& s) { s.exif.m_owner = ".."; s.settings.filenamePrefix = "%O/"; },
@@ -52,12 +66,7 @@ TEST(FileNamingSafety, CameraAndUserTextCannotLeaveTheFolder)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.situation);
-        NamingSession session;
-        row.setup(session);
-        const wxString name = session.Download(row.cameraFile);
-        EXPECT_EQ(name, row.expected);
-        EXPECT_EQ(name.Find("/../"), wxNOT_FOUND);
-        EXPECT_TRUE(wxFileExists(session.Full(name)));
+        EXPECT_EQ(DownloadAsExpected(row).Find("/../"), wxNOT_FOUND);
     }
 }
 
@@ -244,13 +253,7 @@ TEST(FileNamingSafety, TokensRewrittenByLaterTokensCannotLeaveTheFolder)
 {
     // A later token rewrites what an earlier one put in: ".%t." becomes ".."
     // once the removed token %t is gone.
-    const struct
-    {
-        const char* situation;
-        std::function<void(NamingSession&)> setup;
-        const char* cameraFile;
-        wxString expected;
-    } rows[] = {
+    const NamedDownload rows[] = {
         {"owner in the folder", [](NamingSession& s) { s.exif.m_owner = ".%t."; s.settings.directory = "~/Shots/%O"; },
          "IMG_0001.JPG", "~/Shots/_/2010-03-05/0001.JPG"},
         {"model in the folder", [](NamingSession& s) { s.exif.m_model = ".%D."; s.settings.directory = "~/Shots/%V"; },
@@ -269,11 +272,7 @@ TEST(FileNamingSafety, TokensRewrittenByLaterTokensCannotLeaveTheFolder)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.situation);
-        NamingSession session;
-        row.setup(session);
-        const wxString name = session.Download(row.cameraFile);
-        EXPECT_EQ(name, row.expected);
-        EXPECT_TRUE(wxFileExists(session.Full(name)));
+        DownloadAsExpected(row);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "image/LocalTime.h"
+#include "support/TimeZones.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -15,18 +16,7 @@ namespace {
 class LocalTimeTest : public testing::TestWithParam<const char*>
 {
 protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_savedZone = zone ? zone : "";
-        setenv("TZ", GetParam(), 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        setenv("TZ", m_savedZone.c_str(), 1);
-        tzset();
-    }
+    void SetUp() override { TimeZoneSwitch::Use(GetParam()); }
 
     static bool Mktime(int year, int month, int day, int hour, int minute, int second, time_t& result)
     {
@@ -58,7 +48,7 @@ protected:
     }
 
 private:
-    std::string m_savedZone;
+    TimeZoneSwitch m_zone;
 };
 
 TEST_P(LocalTimeTest, ChangesOfOffsetAndOutOfRangeFields)

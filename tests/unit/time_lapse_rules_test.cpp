@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/CameraFixture.h"
+#include "support/TimeZones.h"
 #include "timelapse/TimeLapseRules.h"
 
 #include <cstdlib>
@@ -19,43 +20,10 @@ namespace {
 class TimeZoneTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const char* tz = getenv("TZ");
-        m_hadZone = tz != nullptr;
-        if (tz)
-            m_savedZone = tz;
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            setenv("TZ", m_savedZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    static void UseZone(const char* zone)
-    {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    static void UseZone(const char* zone) { TimeZoneSwitch::Use(zone); }
 
-    bool m_hadZone = false;
-    std::string m_savedZone;
+    TimeZoneSwitch m_zone;
 };
-
-// Seconds since the epoch of a UTC date and time.
-time_t Utc(int year, int month, int day, int hour, int minute, int second)
-{
-    struct tm t = {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return timegm(&t);
-}
 
 const time_t kAfternoon = Utc(2026, 3, 5, 14, 5, 9);
 
