@@ -140,7 +140,7 @@ void CPreferencesDlg::CreateControls()
                                  wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     topSizer->Add(m_examplePanel, 0, wxEXPAND | wxALL, 5);
     m_exampleText = new wxStaticText(m_examplePanel, ID_EXAMPLE_TEXT, _("Static text"), wxPoint(0, 0));
-    m_examplePanel->SetMinSize(m_exampleText->GetBestSize());
+    m_examplePanel->SetMinSize(m_examplePanel->ClientToWindowSize(m_exampleText->GetBestSize()));
 
     topSizer->Add(OkCancelButtons(this), 0, wxALIGN_RIGHT | wxALL, 5);
 }
@@ -196,7 +196,9 @@ void CPreferencesDlg::FitExample()
 {
     const wxSize text = m_exampleText->GetBestSize();
     m_exampleText->SetSize(text);
-    m_examplePanel->SetMinSize(text);
+    // The sunken border takes its share of the panel: the text needs the
+    // inside, or its descenders and underscores are cut off.
+    m_examplePanel->SetMinSize(m_examplePanel->ClientToWindowSize(text));
     if (!GetSizer())
         return;
     const wxSize needed = GetSizer()->ComputeFittingWindowSize(this);

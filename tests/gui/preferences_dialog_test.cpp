@@ -159,9 +159,11 @@ TEST_F(PreferencesDialogTest, ExampleAtOpenFollowsTheFolderAndDateSettings)
         const DialogRun run = RunFromMenu(
             [&](CPreferencesDlg& dialog) {
                 EXPECT_EQ(dialog.m_exampleText->GetLabel(), c.example) << c.what;
-                // The whole line fits its panel.
-                EXPECT_LE(dialog.m_exampleText->GetSize().x, dialog.FindWindow(CPreferencesDlg::ID_EXAMPLE_PANEL)
-                                                                 ->GetClientSize().x) << c.what;
+                // The whole line fits its panel, underscores and descenders
+                // included.
+                const wxSize inside = dialog.FindWindow(CPreferencesDlg::ID_EXAMPLE_PANEL)->GetClientSize();
+                EXPECT_LE(dialog.m_exampleText->GetSize().x, inside.x) << c.what;
+                EXPECT_LE(dialog.m_exampleText->GetSize().y, inside.y) << c.what;
             },
             DialogEnd::Cancel);
         EXPECT_TRUE(run.Ok()) << c.what << ": " << run.failure;
