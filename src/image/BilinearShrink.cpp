@@ -13,60 +13,71 @@ namespace {
 
 using Column = BilinearShrink::Column;
 
-unsigned char Sample(unsigned char tl, unsigned char tr, unsigned char bl, unsigned char br, const Column& col,
-                     double fy, double upperWeight)
+void PrepareScalar(const unsigned char* source, size_t pixels, double* prepared)
 {
-    return static_cast<unsigned char>(int(tl * col.leftWeight * upperWeight + tr * col.rightWeight * upperWeight
-                                          + bl * fy * col.leftWeight + br * col.rightWeight * fy));
+    for (size_t i = 0; i < pixels; ++i, source += 3, prepared += 4) {
+        prepared[0] = source[0];
+        prepared[1] = source[1];
+        prepared[2] = source[2];
+        prepared[3] = 0;
+    }
 }
 
-void ShrinkColumns(const Column* columns, size_t count, const unsigned char* upper, const unsigned char* lower,
-                   double fy, double upperWeight, unsigned char* out)
+void ShrinkScalar(const Column* columns, size_t count, const double* upper, const double* lower, double fy,
+                  double upperWeight, unsigned char* out)
 {
     for (size_t i = 0; i < count; ++i, out += 3) {
         const Column& col = columns[i];
-        const unsigned char* tl = upper + col.left;
-        const unsigned char* tr = upper + col.right;
-        const unsigned char* bl = lower + col.left;
-        const unsigned char* br = lower + col.right;
+        const double* tl = upper + col.left;
+        const double* tr = upper + col.right;
+        const double* bl = lower + col.left;
+        const double* br = lower + col.right;
         for (int c = 0; c < 3; ++c)
-            out[c] = Sample(tl[c], tr[c], bl[c], br[c], col, fy, upperWeight);
+            out[c] = static_cast<unsigned char>(int(tl[c] * col.leftWeight * upperWeight
+                                                    + tr[c] * col.rightWeight * upperWeight
+                                                    + bl[c] * fy * col.leftWeight + br[c] * col.rightWeight * fy));
     }
 }
 
 #ifdef VARLEN_SHRINK_AVX2
 
-// Red, green, blue and the following byte as four doubles.
-__attribute__((target("avx2"))) inline __m256d LoadPixel(const unsigned char* p)
+// Every pixel but the last, which is read four bytes at a time.
+__attribute__((target("avx2"))) void PrepareAvx2(const unsigned char* source, size_t pixels, double* prepared)
 {
-    int32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
+    const __m256d rgbOnly = _mm256_castsi256_pd(_mm256_set_epi64x(0, -1, -1, -1));
+    for (size_t i = 0; i + 1 < pixels; ++i, source += 3, prepared += 4) {
+        int32_t bytes;
+        std::memcpy(&bytes, source, 4);
+        const __m256d pixel = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
+        _mm256_storeu_pd(prepared, _mm256_and_pd(pixel, rgbOnly));
+    }
+    if (pixels > 0)
+        PrepareScalar(source, 1, prepared);
 }
 
-// The same products and sums as Sample, in the same order, for the three
-// channels at once (the fourth lane is thrown away). Without FMA in the
-// target nothing is fused, so each step rounds as the scalar code does.
-__attribute__((target("avx2"))) void ShrinkColumnsAvx2(const Column* columns, size_t count,
-                                                        const unsigned char* upper, const unsigned char* lower,
-                                                        double fy, double upperWeight, unsigned char* out)
+// The same products and sums as ShrinkScalar, in the same order, for the
+// three channels at once. Without FMA in the target nothing is fused, so
+// each step rounds as the scalar code does.
+__attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t count, const double* upper,
+                                                 const double* lower, double fy, double upperWeight,
+                                                 unsigned char* out)
 {
     const __m256d lowerFactor = _mm256_set1_pd(fy);
     const __m256d upperFactor = _mm256_set1_pd(upperWeight);
+    // The low byte of each of the first three 32-bit samples.
+    const __m128i firstBytes = _mm_setr_epi8(0, 4, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
     for (size_t i = 0; i < count; ++i, out += 3) {
         const Column& col = columns[i];
         const __m256d leftFactor = _mm256_set1_pd(col.leftWeight);
         const __m256d rightFactor = _mm256_set1_pd(col.rightWeight);
-        const __m256d tl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.left), leftFactor), upperFactor);
-        const __m256d tr = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.right), rightFactor), upperFactor);
-        const __m256d bl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(lower + col.left), lowerFactor), leftFactor);
-        const __m256d br = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(lower + col.right), rightFactor), lowerFactor);
+        const __m256d tl = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(upper + col.left), leftFactor), upperFactor);
+        const __m256d tr = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(upper + col.right), rightFactor), upperFactor);
+        const __m256d bl = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(lower + col.left), lowerFactor), leftFactor);
+        const __m256d br = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(lower + col.right), rightFactor), lowerFactor);
         const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(tl, tr), bl), br);
-        __m128i samples = _mm256_cvttpd_epi32(sum);
-        samples = _mm_packus_epi32(samples, samples);
-        samples = _mm_packus_epi16(samples, samples);
+        // Truncated like int(); every sample lies in 0 to 255.
+        const __m128i samples = _mm_shuffle_epi8(_mm256_cvttpd_epi32(sum), firstBytes);
         const int32_t pixel = _mm_cvtsi128_si32(samples);
-        // Three bytes only: the fourth may still be a source byte to read.
         std::memcpy(out, &pixel, 3);
     }
 }
@@ -82,11 +93,10 @@ bool HasAvx2()
 }  // namespace
 
 BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int height)
-    : m_columns(size_t(width)), m_rows(size_t(height))
+    : m_srcWidth(srcWidth), m_columns(size_t(width)), m_rows(size_t(height))
 {
     const double xRatio = double(srcWidth) / width;
     const double yRatio = double(srcHeight) / height;
-    const size_t srcStride = size_t(srcWidth) * 3;
 
     // Positions accumulate by addition, as they always have: multiplying
     // instead moves some of them by a rounding step.
@@ -95,10 +105,8 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
         const int ix = std::min(int(sx), srcWidth - 1);
         const int right = ix < srcWidth - 1 ? ix + 1 : ix;
         const double fx = sx - ix;
-        m_columns[size_t(column)] = { size_t(ix) * 3, size_t(right) * 3, 1 - fx, fx };
+        m_columns[size_t(column)] = { size_t(ix) * 4, size_t(right) * 4, 1 - fx, fx };
     }
-    while (m_wideColumns < m_columns.size() && m_columns[m_wideColumns].right + 4 <= srcStride)
-        ++m_wideColumns;
 
     double sy = 0.5 * yRatio;
     for (int row = 0; row < height; ++row, sy += yRatio) {
@@ -108,17 +116,37 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
     }
 }
 
-void BilinearShrink::ShrinkRow(int row, const unsigned char* upper, const unsigned char* lower,
-                               unsigned char* out) const
+void BilinearShrink::PrepareRow(const unsigned char* source, double* prepared) const
+{
+#ifdef VARLEN_SHRINK_AVX2
+    if (HasAvx2())
+        return PrepareAvx2(source, size_t(m_srcWidth), prepared);
+#endif
+    PrepareScalar(source, size_t(m_srcWidth), prepared);
+}
+
+void BilinearShrink::ShrinkRow(int row, const double* upper, const double* lower, unsigned char* out) const
 {
     const Row& r = m_rows[size_t(row)];
-    size_t done = 0;
 #ifdef VARLEN_SHRINK_AVX2
-    if (HasAvx2()) {
-        ShrinkColumnsAvx2(m_columns.data(), m_wideColumns, upper, lower, r.lowerWeight, r.upperWeight, out);
-        done = m_wideColumns;
-    }
+    if (HasAvx2())
+        return ShrinkAvx2(m_columns.data(), m_columns.size(), upper, lower, r.lowerWeight, r.upperWeight, out);
 #endif
-    ShrinkColumns(m_columns.data() + done, m_columns.size() - done, upper, lower, r.lowerWeight, r.upperWeight,
-                  out + done * 3);
+    ShrinkScalar(m_columns.data(), m_columns.size(), upper, lower, r.lowerWeight, r.upperWeight, out);
+}
+
+PreparedRowPair::PreparedRowPair(const BilinearShrink& shrink)
+    : m_shrink(shrink), m_length(shrink.PreparedRowLength()), m_rows(2 * m_length)
+{
+}
+
+void PreparedRowPair::Prepare(int sourceRow, const unsigned char* source)
+{
+    m_shrink.PrepareRow(source, m_rows.data() + size_t(sourceRow % 2) * m_length);
+    m_held[size_t(sourceRow % 2)] = sourceRow;
+}
+
+void PreparedRowPair::ShrinkRow(int row, unsigned char* out) const
+{
+    m_shrink.ShrinkRow(row, Slot(m_shrink.UpperRow(row)), Slot(m_shrink.LowerRow(row)), out);
 }

@@ -17,6 +17,7 @@ public:
     // The target must be at least 1 x 1 and no larger than the source.
     BilinearShrink(int srcWidth, int srcHeight, int width, int height);
 
+    int SourceWidth() const { return m_srcWidth; }
     int Width() const { return int(m_columns.size()); }
     int Height() const { return int(m_rows.size()); }
 
@@ -25,15 +26,19 @@ public:
     int UpperRow(int row) const { return m_rows[size_t(row)].upper; }
     int LowerRow(int row) const { return m_rows[size_t(row)].lower; }
 
-    // Writes output row `row` (Width() pixels) from its upper and lower source
-    // rows. `out` may be the upper row itself or lie before it: each output
-    // pixel is written after every source pixel at or before it was read.
-    void ShrinkRow(int row, const unsigned char* upper, const unsigned char* lower, unsigned char* out) const;
+    // A source row made ready for ShrinkRow: each pixel as four doubles (red,
+    // green, blue, unused), converted once however many samples read it.
+    size_t PreparedRowLength() const { return size_t(m_srcWidth) * 4; }
+    void PrepareRow(const unsigned char* source, double* prepared) const;
+
+    // Writes output row `row` (Width() pixels) from its prepared upper and
+    // lower source rows.
+    void ShrinkRow(int row, const double* upper, const double* lower, unsigned char* out) const;
 
     struct Column
     {
-        size_t left;   // byte offset of the left pixel in its row
-        size_t right;  // of the right neighbour (the left one in the last column)
+        size_t left;         // offset of the left pixel in a prepared row
+        size_t right;        // of the right neighbour (the left one in the last column)
         double leftWeight;   // 1 - fx
         double rightWeight;  // fx
     };
@@ -47,9 +52,29 @@ private:
         double upperWeight;  // 1 - fy
     };
 
+    int m_srcWidth;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
-    // Leading columns whose right pixel is followed by at least one more byte
-    // of its row: they may be read four bytes at a time.
-    size_t m_wideColumns = 0;
+};
+
+// The two prepared source rows a shrink reads, kept by the parity of their
+// row number: an output row's two rows are always the last two prepared
+// when the source rows are prepared in order.
+class PreparedRowPair
+{
+public:
+    explicit PreparedRowPair(const BilinearShrink& shrink);
+
+    bool Holds(int sourceRow) const { return m_held[size_t(sourceRow % 2)] == sourceRow; }
+    void Prepare(int sourceRow, const unsigned char* source);
+    // Output row `row` from its two source rows, which must be held.
+    void ShrinkRow(int row, unsigned char* out) const;
+
+private:
+    const double* Slot(int sourceRow) const { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
+
+    const BilinearShrink& m_shrink;
+    size_t m_length;
+    std::vector<double> m_rows;
+    int m_held[2] = { -1, -1 };
 };

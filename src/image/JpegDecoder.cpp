@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -43,8 +44,9 @@ struct DecodeJob
     int maxHeight;
     Histogram* histogram;
     const BilinearShrink* shrink;  // null: the picture is kept at its decoded size
+    PreparedRowPair* sourceRows;   // with the shrink
+    unsigned char* scanline;       // one decoded row while shrinking
     unsigned char* pixels;         // the picture as returned
-    unsigned char* sourceRows;     // two decoded rows while shrinking
     Refusal refusal;
 };
 
@@ -101,22 +103,21 @@ void ReadScanlines(DecodeJob* job)
                 job->histogram->CountRow(row, cinfo->output_width);
         }
     } else {
-        // Source row r is kept in slot r % 2: the two rows an output row
-        // needs are always the last two read.
         const size_t outStride = size_t(shrink->Width()) * 3;
-        auto slot = [&](int row) { return job->sourceRows + size_t(row % 2) * stride; };
         for (int row = 0; row < shrink->Height(); ++row) {
-            const int lower = shrink->LowerRow(row);
-            while (int(cinfo->output_scanline) <= lower)
-                ReadScanline(cinfo, slot(int(cinfo->output_scanline)));
+            while (int(cinfo->output_scanline) <= shrink->LowerRow(row)) {
+                const int source = int(cinfo->output_scanline);
+                ReadScanline(cinfo, job->scanline);
+                job->sourceRows->Prepare(source, job->scanline);
+            }
             unsigned char* out = job->pixels + size_t(row) * outStride;
-            shrink->ShrinkRow(row, slot(shrink->UpperRow(row)), slot(lower), out);
+            job->sourceRows->ShrinkRow(row, out);
             if (job->histogram)
                 job->histogram->CountRow(out, size_t(shrink->Width()));
         }
         // The library wants every row read, and reports damage in the last ones.
         while (cinfo->output_scanline < cinfo->output_height)
-            ReadScanline(cinfo, job->sourceRows);
+            ReadScanline(cinfo, job->scanline);
     }
     jpeg_finish_decompress(cinfo);
 }
@@ -160,6 +161,7 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
     job->cinfo.err = KQ_setup_jpeg_error(&job->error.mgr);
 
     std::unique_ptr<BilinearShrink> shrink;
+    std::unique_ptr<PreparedRowPair> sourceRows;
     int width = 0;
     int height = 0;
     bool decoded = RunDecode(job.get(), ReadHeader);
@@ -169,21 +171,26 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
         const FittedSize target = FitIntoBox(srcWidth, srcHeight, maxWidth, maxHeight);
         width = srcWidth;
         height = srcHeight;
-        if (target.width < srcWidth) {
-            shrink = std::make_unique<BilinearShrink>(srcWidth, srcHeight, target.width, target.height);
-            job->shrink = shrink.get();
-            width = target.width;
-            height = target.height;
-            // Four bytes are read at a time: room for the one past a row's end.
-            job->sourceRows = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3 * 2 + 4));
+        try {
+            if (target.width < srcWidth) {
+                shrink = std::make_unique<BilinearShrink>(srcWidth, srcHeight, target.width, target.height);
+                sourceRows = std::make_unique<PreparedRowPair>(*shrink);
+                job->shrink = shrink.get();
+                job->sourceRows = sourceRows.get();
+                width = target.width;
+                height = target.height;
+                // Room for the fourth byte read with a row's last pixel.
+                job->scanline = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3 + 4));
+            }
+            job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
+        } catch (const std::bad_alloc&) {
         }
-        job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
-        if (!job->pixels || (shrink && !job->sourceRows))
+        if (!job->pixels || (job->shrink && !job->scanline))
             job->refusal = Refusal::NoMemory;
         else
             decoded = RunDecode(job.get(), ReadScanlines);
     }
-    std::free(job->sourceRows);
+    std::free(job->scanline);
     wxString message;
     if (!decoded)
         message = wxString(job->error.message, wxConvISO8859_1);

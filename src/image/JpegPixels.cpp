@@ -12,14 +12,19 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
                       Histogram* histogram)
 {
     const BilinearShrink shrink(srcWidth, srcHeight, width, height);
+    PreparedRowPair rows(shrink);
     const size_t srcStride = size_t(srcWidth) * 3;
     const size_t stride = size_t(width) * 3;
     for (int row = 0; row < height; ++row) {
+        // In place: output row `row` ends before source row row + 1, and every
+        // source row read later lies at or after it.
+        for (const int source : { shrink.UpperRow(row), shrink.LowerRow(row) })
+            if (!rows.Holds(source))
+                rows.Prepare(source, rgb + size_t(source) * srcStride);
         unsigned char* out = rgb + size_t(row) * stride;
-        shrink.ShrinkRow(row, rgb + size_t(shrink.UpperRow(row)) * srcStride,
-                         rgb + size_t(shrink.LowerRow(row)) * srcStride, out);
+        rows.ShrinkRow(row, out);
         if (histogram)
-            histogram->CountRow(out, width);
+            histogram->CountRow(out, size_t(width));
     }
 }
 
