@@ -13,25 +13,21 @@ namespace {
 
 using Column = BilinearShrink::Column;
 
-void PrepareScalar(const unsigned char* source, size_t pixels, double* prepared)
+void PrepareScalar(const unsigned char* source, size_t samples, int32_t* prepared)
 {
-    for (size_t i = 0; i < pixels; ++i, source += 3, prepared += 4) {
-        prepared[0] = source[0];
-        prepared[1] = source[1];
-        prepared[2] = source[2];
-        prepared[3] = 0;
-    }
+    for (size_t i = 0; i < samples; ++i)
+        prepared[i] = source[i];
 }
 
-void ShrinkScalar(const Column* columns, size_t count, const double* upper, const double* lower, double fy,
+void ShrinkScalar(const Column* columns, size_t count, const int32_t* upper, const int32_t* lower, double fy,
                   double upperWeight, unsigned char* out)
 {
     for (size_t i = 0; i < count; ++i, out += 3) {
         const Column& col = columns[i];
-        const double* tl = upper + col.left;
-        const double* tr = upper + col.right;
-        const double* bl = lower + col.left;
-        const double* br = lower + col.right;
+        const int32_t* tl = upper + col.left;
+        const int32_t* tr = upper + col.right;
+        const int32_t* bl = lower + col.left;
+        const int32_t* br = lower + col.right;
         for (int c = 0; c < 3; ++c)
             out[c] = static_cast<unsigned char>(int(tl[c] * col.leftWeight * upperWeight
                                                     + tr[c] * col.rightWeight * upperWeight
@@ -41,25 +37,29 @@ void ShrinkScalar(const Column* columns, size_t count, const double* upper, cons
 
 #ifdef VARLEN_SHRINK_AVX2
 
-// Every pixel but the last, which is read four bytes at a time.
-__attribute__((target("avx2"))) void PrepareAvx2(const unsigned char* source, size_t pixels, double* prepared)
+__attribute__((target("avx2"))) void PrepareAvx2(const unsigned char* source, size_t samples, int32_t* prepared)
 {
-    const __m256d rgbOnly = _mm256_castsi256_pd(_mm256_set_epi64x(0, -1, -1, -1));
-    for (size_t i = 0; i + 1 < pixels; ++i, source += 3, prepared += 4) {
-        int32_t bytes;
-        std::memcpy(&bytes, source, 4);
-        const __m256d pixel = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
-        _mm256_storeu_pd(prepared, _mm256_and_pd(pixel, rgbOnly));
+    size_t i = 0;
+    for (; i + 8 <= samples; i += 8) {
+        int64_t bytes;
+        std::memcpy(&bytes, source + i, 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prepared + i),
+                            _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(bytes)));
     }
-    if (pixels > 0)
-        PrepareScalar(source, 1, prepared);
+    PrepareScalar(source + i, samples - i, prepared + i);
+}
+
+// A pixel's three samples and the one after them, as doubles.
+__attribute__((target("avx2"))) inline __m256d LoadPixel(const int32_t* samples)
+{
+    return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)));
 }
 
 // The same products and sums as ShrinkScalar, in the same order, for the
 // three channels at once. Without FMA in the target nothing is fused, so
 // each step rounds as the scalar code does.
-__attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t count, const double* upper,
-                                                 const double* lower, double fy, double upperWeight,
+__attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t count, const int32_t* upper,
+                                                 const int32_t* lower, double fy, double upperWeight,
                                                  unsigned char* out)
 {
     const __m256d lowerFactor = _mm256_set1_pd(fy);
@@ -70,10 +70,10 @@ __attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t co
         const Column& col = columns[i];
         const __m256d leftFactor = _mm256_set1_pd(col.leftWeight);
         const __m256d rightFactor = _mm256_set1_pd(col.rightWeight);
-        const __m256d tl = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(upper + col.left), leftFactor), upperFactor);
-        const __m256d tr = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(upper + col.right), rightFactor), upperFactor);
-        const __m256d bl = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(lower + col.left), lowerFactor), leftFactor);
-        const __m256d br = _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(lower + col.right), rightFactor), lowerFactor);
+        const __m256d tl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.left), leftFactor), upperFactor);
+        const __m256d tr = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.right), rightFactor), upperFactor);
+        const __m256d bl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(lower + col.left), lowerFactor), leftFactor);
+        const __m256d br = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(lower + col.right), rightFactor), lowerFactor);
         const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(tl, tr), bl), br);
         // Truncated like int(); every sample lies in 0 to 255.
         const __m128i samples = _mm_shuffle_epi8(_mm256_cvttpd_epi32(sum), firstBytes);
@@ -105,7 +105,7 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
         const int ix = std::min(int(sx), srcWidth - 1);
         const int right = ix < srcWidth - 1 ? ix + 1 : ix;
         const double fx = sx - ix;
-        m_columns[size_t(column)] = { size_t(ix) * 4, size_t(right) * 4, 1 - fx, fx };
+        m_columns[size_t(column)] = { size_t(ix) * 3, size_t(right) * 3, 1 - fx, fx };
     }
 
     double sy = 0.5 * yRatio;
@@ -116,16 +116,19 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
     }
 }
 
-void BilinearShrink::PrepareRow(const unsigned char* source, double* prepared) const
+void BilinearShrink::PrepareRow(const unsigned char* source, int32_t* prepared) const
 {
+    const size_t samples = size_t(m_srcWidth) * 3;
+    // The spare sample after the last pixel, read with it and thrown away.
+    prepared[samples] = 0;
 #ifdef VARLEN_SHRINK_AVX2
     if (HasAvx2())
-        return PrepareAvx2(source, size_t(m_srcWidth), prepared);
+        return PrepareAvx2(source, samples, prepared);
 #endif
-    PrepareScalar(source, size_t(m_srcWidth), prepared);
+    PrepareScalar(source, samples, prepared);
 }
 
-void BilinearShrink::ShrinkRow(int row, const double* upper, const double* lower, unsigned char* out) const
+void BilinearShrink::ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const
 {
     const Row& r = m_rows[size_t(row)];
 #ifdef VARLEN_SHRINK_AVX2

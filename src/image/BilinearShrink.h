@@ -9,6 +9,7 @@
 // differently, and the results are pinned to the formula.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class BilinearShrink
@@ -26,14 +27,15 @@ public:
     int UpperRow(int row) const { return m_rows[size_t(row)].upper; }
     int LowerRow(int row) const { return m_rows[size_t(row)].lower; }
 
-    // A source row made ready for ShrinkRow: each pixel as four doubles (red,
-    // green, blue, unused), converted once however many samples read it.
-    size_t PreparedRowLength() const { return size_t(m_srcWidth) * 4; }
-    void PrepareRow(const unsigned char* source, double* prepared) const;
+    // A source row made ready for ShrinkRow: every sample widened to 32 bits
+    // (red, green, blue of each pixel, then one spare), so that the shrink
+    // reads a pixel's three channels and turns them into doubles at once.
+    size_t PreparedRowLength() const { return size_t(m_srcWidth) * 3 + 1; }
+    void PrepareRow(const unsigned char* source, int32_t* prepared) const;
 
     // Writes output row `row` (Width() pixels) from its prepared upper and
     // lower source rows.
-    void ShrinkRow(int row, const double* upper, const double* lower, unsigned char* out) const;
+    void ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const;
 
     struct Column
     {
@@ -71,10 +73,10 @@ public:
     void ShrinkRow(int row, unsigned char* out) const;
 
 private:
-    const double* Slot(int sourceRow) const { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
+    const int32_t* Slot(int sourceRow) const { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
 
     const BilinearShrink& m_shrink;
     size_t m_length;
-    std::vector<double> m_rows;
+    std::vector<int32_t> m_rows;
     int m_held[2] = { -1, -1 };
 };

@@ -179,8 +179,7 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
                 job->sourceRows = sourceRows.get();
                 width = target.width;
                 height = target.height;
-                // Room for the fourth byte read with a row's last pixel.
-                job->scanline = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3 + 4));
+                job->scanline = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3));
             }
             job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
         } catch (const std::bad_alloc&) {
