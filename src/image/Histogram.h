@@ -51,5 +51,8 @@ private:
     // The combined curve is the three channels plus the mean, summed when
     // normalising: one count a channel per pixel instead of four in one bin.
     uint32_t m_mean[256];
+    // Every second pixel of CountRow (red, green, blue, mean), added in when
+    // normalising: a run of equal pixels then waits on two bins, not one.
+    uint32_t m_odd[4][256];
     uint32_t m_all[256];
 };
