@@ -29,9 +29,8 @@ void ShrinkScalar(const Column* columns, size_t count, const int32_t* upper, con
         const int32_t* bl = lower + col.left;
         const int32_t* br = lower + col.right;
         for (int c = 0; c < 3; ++c)
-            out[c] = static_cast<unsigned char>(int(tl[c] * col.leftWeight * upperWeight
-                                                    + tr[c] * col.rightWeight * upperWeight
-                                                    + bl[c] * fy * col.leftWeight + br[c] * col.rightWeight * fy));
+            out[c] = static_cast<unsigned char>(int(tl[c] * (1 - col.fx) * upperWeight + tr[c] * col.fx * upperWeight
+                                                    + bl[c] * fy * (1 - col.fx) + br[c] * col.fx * fy));
     }
 }
 
@@ -68,8 +67,8 @@ __attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t co
     const __m128i firstBytes = _mm_setr_epi8(0, 4, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
     for (size_t i = 0; i < count; ++i, out += 3) {
         const Column& col = columns[i];
-        const __m256d leftFactor = _mm256_set1_pd(col.leftWeight);
-        const __m256d rightFactor = _mm256_set1_pd(col.rightWeight);
+        const __m256d leftFactor = _mm256_set1_pd(1 - col.fx);
+        const __m256d rightFactor = _mm256_set1_pd(col.fx);
         const __m256d tl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.left), leftFactor), upperFactor);
         const __m256d tr = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(upper + col.right), rightFactor), upperFactor);
         const __m256d bl = _mm256_mul_pd(_mm256_mul_pd(LoadPixel(lower + col.left), lowerFactor), leftFactor);
@@ -104,8 +103,7 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
     for (int column = 0; column < width; ++column, sx += xRatio) {
         const int ix = std::min(int(sx), srcWidth - 1);
         const int right = ix < srcWidth - 1 ? ix + 1 : ix;
-        const double fx = sx - ix;
-        m_columns[size_t(column)] = { size_t(ix) * 3, size_t(right) * 3, 1 - fx, fx };
+        m_columns[size_t(column)] = { uint32_t(ix) * 3, uint32_t(right) * 3, sx - ix };
     }
 
     double sy = 0.5 * yRatio;

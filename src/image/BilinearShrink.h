@@ -37,12 +37,13 @@ public:
     // lower source rows.
     void ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const;
 
+    // 16 bytes, so that a row's columns and its two source rows stay in the
+    // first-level cache together with the decoder's own buffers.
     struct Column
     {
-        size_t left;         // offset of the left pixel in a prepared row
-        size_t right;        // of the right neighbour (the left one in the last column)
-        double leftWeight;   // 1 - fx
-        double rightWeight;  // fx
+        uint32_t left;   // offset of the left pixel in a prepared row
+        uint32_t right;  // of the right neighbour (the left one in the last column)
+        double fx;       // the right pixel's weight; the left one's is 1 - fx
     };
 
 private:
