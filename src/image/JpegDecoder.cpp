@@ -197,8 +197,12 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
         message = RefusalText(job->refusal, job->cinfo);
     RgbPicture picture(job->pixels, width, height);
     jpeg_destroy_decompress(&job->cinfo);
-    if (!message.empty())
+    if (!message.empty()) {
+        // Rows counted before the error describe no picture.
+        if (histogram)
+            histogram->Reset();
         throw message;
+    }
     return picture;
 }
 

@@ -188,3 +188,25 @@ TEST(JpegFitReference, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOther)
         EXPECT_EQ(histogram.m_maxAll, expectedHistogram.m_maxAll);
     }
 }
+
+TEST(JpegFitReference, APictureCutShortLeavesTheHistogramEmpty)
+{
+    const Bytes whole = ColourJpeg(1024, 680, 1);
+    struct Case
+    {
+        int maxWidth, maxHeight;  // shrunk while decoding, or kept at the decoded size
+    };
+    for (const Case& c : { Case{ 600, 400 }, Case{ 2000, 2000 } }) {
+        SCOPED_TRACE(testing::Message() << c.maxWidth << "x" << c.maxHeight);
+        const Bytes cut(whole.begin(), whole.begin() + long(whole.size() * 2 / 3));
+        Histogram histogram;
+        bool refused = false;
+        try {
+            DecodeJpegPicture(cut.data(), cut.size(), &histogram, 0, c.maxWidth, c.maxHeight, false, 0, false);
+        } catch (const wxString&) {
+            refused = true;
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(histogram.Count(), 0u);
+    }
+}
