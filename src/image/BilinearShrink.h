@@ -18,7 +18,6 @@ public:
     // The target must be at least 1 x 1 and no larger than the source.
     BilinearShrink(int srcWidth, int srcHeight, int width, int height);
 
-    int SourceWidth() const { return m_srcWidth; }
     int Width() const { return int(m_columns.size()); }
     int Height() const { return int(m_rows.size()); }
 
