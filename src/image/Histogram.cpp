@@ -16,7 +16,31 @@ void Histogram::Reset()
     std::memset(m_red, 0, sizeof m_red);
     std::memset(m_green, 0, sizeof m_green);
     std::memset(m_blue, 0, sizeof m_blue);
+    std::memset(m_mean, 0, sizeof m_mean);
+    std::memset(m_odd, 0, sizeof m_odd);
     std::memset(m_all, 0, sizeof m_all);
+}
+
+void Histogram::CountRow(const unsigned char* rgb, size_t pixels)
+{
+    m_count += uint32_t(pixels);
+    const unsigned char* end = rgb + pixels * 3;
+    for (; end - rgb >= 6; rgb += 6) {
+        ++m_red[rgb[0]];
+        ++m_green[rgb[1]];
+        ++m_blue[rgb[2]];
+        ++m_mean[(rgb[0] + rgb[1] + rgb[2]) / 3];
+        ++m_odd[0][rgb[3]];
+        ++m_odd[1][rgb[4]];
+        ++m_odd[2][rgb[5]];
+        ++m_odd[3][(rgb[3] + rgb[4] + rgb[5]) / 3];
+    }
+    if (rgb < end) {
+        ++m_red[rgb[0]];
+        ++m_green[rgb[1]];
+        ++m_blue[rgb[2]];
+        ++m_mean[(rgb[0] + rgb[1] + rgb[2]) / 3];
+    }
 }
 
 void Histogram::Normalise()
@@ -27,7 +51,11 @@ void Histogram::Normalise()
     m_maxAll = m_maxRed = m_maxGreen = m_maxBlue = 0;
     const uint32_t limit = m_count / 50;
     for (int i = 0; i < 256; ++i) {
-        m_all[i] /= 4;
+        m_red[i] += m_odd[0][i];
+        m_green[i] += m_odd[1][i];
+        m_blue[i] += m_odd[2][i];
+        m_mean[i] += m_odd[3][i];
+        m_all[i] = (m_red[i] + m_green[i] + m_blue[i] + m_mean[i]) / 4;
         m_all[i] = std::min(m_all[i], limit);
         m_red[i] = std::min(m_red[i], limit);
         m_green[i] = std::min(m_green[i], limit);

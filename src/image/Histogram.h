@@ -2,6 +2,7 @@
 // 256-bin counts of the picture as shown (red, green, blue, and a combined
 // curve), clipped once so that a few huge bins do not flatten the view.
 
+#include <cstddef>
 #include <cstdint>
 
 class Histogram
@@ -18,11 +19,10 @@ public:
         ++m_red[r];
         ++m_green[g];
         ++m_blue[b];
-        ++m_all[r];
-        ++m_all[g];
-        ++m_all[b];
-        ++m_all[(r + g + b) / 3];
+        ++m_mean[(r + g + b) / 3];
     }
+    // Counts `pixels` RGB pixels in a row as Set does.
+    void CountRow(const unsigned char* rgb, size_t pixels);
     // Runs once: divides the combined curve by 4, clips every bin at
     // 1/50 of the pixel count and finds the maxima.
     void Normalise();
@@ -48,5 +48,11 @@ private:
     uint32_t m_red[256];
     uint32_t m_green[256];
     uint32_t m_blue[256];
+    // The combined curve is the three channels plus the mean, summed when
+    // normalising: one count a channel per pixel instead of four in one bin.
+    uint32_t m_mean[256];
+    // Every second pixel of CountRow (red, green, blue, mean), added in when
+    // normalising: a run of equal pixels then waits on two bins, not one.
+    uint32_t m_odd[4][256];
     uint32_t m_all[256];
 };

@@ -1,5 +1,6 @@
 #include "image/JpegDecoder.h"
 
+#include "image/BilinearShrink.h"
 #include "image/ExifStrip.h"
 #include "image/Histogram.h"
 #include "image/JpegGeometry.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -29,7 +31,9 @@ const unsigned long kMinimumLength = 100;
 
 enum class Refusal { None, TooLarge, NoMemory, NotThreeComponents };
 
-// State of one decode, reachable from the library's callbacks.
+// State of one decode, reachable from the library's callbacks. The shrink and
+// the buffers are made between the two library phases, outside the frames an
+// error longjmps out of.
 struct DecodeJob
 {
     KQ_jpeg_error error;
@@ -38,13 +42,17 @@ struct DecodeJob
     unsigned long length;
     int maxWidth;
     int maxHeight;
-    unsigned char* pixels;
+    Histogram* histogram;
+    const BilinearShrink* shrink;  // null: the picture is kept at its decoded size
+    PreparedRowPair* sourceRows;   // with the shrink
+    unsigned char* scanline;       // one decoded row while shrinking
+    unsigned char* pixels;         // the picture as returned
     Refusal refusal;
 };
 
-// Every libjpeg call of a decode. An error longjmps out of this frame, so it
-// holds nothing with a destructor; what it makes lives in the job.
-void ReadScanlines(DecodeJob* job)
+// Every libjpeg call up to the decoded size. An error longjmps out of this
+// frame, so it holds nothing with a destructor; what it makes lives in the job.
+void ReadHeader(DecodeJob* job)
 {
     jpeg_decompress_struct* cinfo = &job->cinfo;
     jpeg_create_decompress(cinfo);
@@ -63,35 +71,63 @@ void ReadScanlines(DecodeJob* job)
         cinfo->scale_denom = 8;
     }
     jpeg_calc_output_dimensions(cinfo);
-    if (int64_t(cinfo->output_width) * cinfo->output_height > kMaxDecodedPixels) {
+    if (int64_t(cinfo->output_width) * cinfo->output_height > kMaxDecodedPixels)
         job->refusal = Refusal::TooLarge;
-        return;
-    }
+}
+
+void ReadScanline(jpeg_decompress_struct* cinfo, unsigned char* row)
+{
+    JSAMPROW rows = row;
+    if (jpeg_read_scanlines(cinfo, &rows, 1) != 1)
+        ERREXIT(cinfo, JERR_INPUT_EMPTY);
+}
+
+// The rest of the library's calls, same rules as ReadHeader. Each decoded
+// row is shrunk or counted while it is still in the cache, instead of in a
+// second pass over the whole decoded picture.
+void ReadScanlines(DecodeJob* job)
+{
+    jpeg_decompress_struct* cinfo = &job->cinfo;
     jpeg_start_decompress(cinfo);
     if (cinfo->output_components != 3) {
         job->refusal = Refusal::NotThreeComponents;
         return;
     }
     const size_t stride = size_t(cinfo->output_width) * 3;
-    job->pixels = static_cast<unsigned char*>(std::malloc(stride * cinfo->output_height));
-    if (!job->pixels) {
-        job->refusal = Refusal::NoMemory;
-        return;
-    }
-    while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = job->pixels + cinfo->output_scanline * stride;
-        if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
-            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+    const BilinearShrink* shrink = job->shrink;
+    if (!shrink) {
+        while (cinfo->output_scanline < cinfo->output_height) {
+            unsigned char* row = job->pixels + cinfo->output_scanline * stride;
+            ReadScanline(cinfo, row);
+            if (job->histogram)
+                job->histogram->CountRow(row, cinfo->output_width);
+        }
+    } else {
+        const size_t outStride = size_t(shrink->Width()) * 3;
+        for (int row = 0; row < shrink->Height(); ++row) {
+            while (int(cinfo->output_scanline) <= shrink->LowerRow(row)) {
+                const int source = int(cinfo->output_scanline);
+                ReadScanline(cinfo, job->scanline);
+                job->sourceRows->Prepare(source, job->scanline);
+            }
+            unsigned char* out = job->pixels + size_t(row) * outStride;
+            job->sourceRows->ShrinkRow(row, out);
+            if (job->histogram)
+                job->histogram->CountRow(out, size_t(shrink->Width()));
+        }
+        // The library wants every row read, and reports damage in the last ones.
+        while (cinfo->output_scanline < cinfo->output_height)
+            ReadScanline(cinfo, job->scanline);
     }
     jpeg_finish_decompress(cinfo);
 }
 
 // False when the library raised an error; the message is in job->error.
-bool RunDecode(DecodeJob* job)
+bool RunDecode(DecodeJob* job, void (*step)(DecodeJob*))
 {
     if (setjmp(job->error.jump))
         return false;
-    ReadScanlines(job);
+    step(job);
     return true;
 }
 
@@ -110,8 +146,9 @@ wxString RefusalText(Refusal refusal, const jpeg_decompress_struct& cinfo)
     return _("Not enough memory to decode the picture");
 }
 
-// Decodes to the library's scaled output size; throws the library's message.
-RgbPicture DecodeScaled(const void* data, unsigned long length, int maxWidth, int maxHeight)
+// Decodes at the library's scale, shrinks to the fit into the box and counts
+// the histogram of the result; throws the library's message.
+RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, int maxHeight, Histogram* histogram)
 {
     auto job = std::make_unique<DecodeJob>();
     std::memset(job.get(), 0, sizeof(DecodeJob));
@@ -119,19 +156,53 @@ RgbPicture DecodeScaled(const void* data, unsigned long length, int maxWidth, in
     job->length = length;
     job->maxWidth = maxWidth;
     job->maxHeight = maxHeight;
+    job->histogram = histogram;
     job->refusal = Refusal::None;
     job->cinfo.err = KQ_setup_jpeg_error(&job->error.mgr);
 
-    const bool decoded = RunDecode(job.get());
+    std::unique_ptr<BilinearShrink> shrink;
+    std::unique_ptr<PreparedRowPair> sourceRows;
+    int width = 0;
+    int height = 0;
+    bool decoded = RunDecode(job.get(), ReadHeader);
+    if (decoded && job->refusal == Refusal::None) {
+        const int srcWidth = int(job->cinfo.output_width);
+        const int srcHeight = int(job->cinfo.output_height);
+        const FittedSize target = FitIntoBox(srcWidth, srcHeight, maxWidth, maxHeight);
+        width = srcWidth;
+        height = srcHeight;
+        try {
+            if (target.width < srcWidth) {
+                shrink = std::make_unique<BilinearShrink>(srcWidth, srcHeight, target.width, target.height);
+                sourceRows = std::make_unique<PreparedRowPair>(*shrink);
+                job->shrink = shrink.get();
+                job->sourceRows = sourceRows.get();
+                width = target.width;
+                height = target.height;
+                job->scanline = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3));
+            }
+            job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
+        } catch (const std::bad_alloc&) {
+        }
+        if (!job->pixels || (job->shrink && !job->scanline))
+            job->refusal = Refusal::NoMemory;
+        else
+            decoded = RunDecode(job.get(), ReadScanlines);
+    }
+    std::free(job->scanline);
     wxString message;
     if (!decoded)
         message = wxString(job->error.message, wxConvISO8859_1);
     else if (job->refusal != Refusal::None)
         message = RefusalText(job->refusal, job->cinfo);
-    RgbPicture picture(job->pixels, int(job->cinfo.output_width), int(job->cinfo.output_height));
+    RgbPicture picture(job->pixels, width, height);
     jpeg_destroy_decompress(&job->cinfo);
-    if (!message.empty())
+    if (!message.empty()) {
+        // Rows counted before the error describe no picture.
+        if (histogram)
+            histogram->Reset();
         throw message;
+    }
     return picture;
 }
 
@@ -227,17 +298,7 @@ RgbPicture DecodeJpegPicture(const void* data, unsigned long length, Histogram* 
     if (maxWidth < 1 || maxHeight < 1)
         return {};
 
-    RgbPicture picture = DecodeScaled(data, length, maxWidth, maxHeight);
-    const int srcWidth = picture.Width();
-    const int srcHeight = picture.Height();
-    const FittedSize target = FitIntoBox(srcWidth, srcHeight, maxWidth, maxHeight);
-    if (target.width < srcWidth) {
-        ResampleBilinear(picture.Pixels(), srcWidth, srcHeight, target.width, target.height, histogram);
-        picture.Shrink(target.width, target.height);
-    } else {
-        CountHistogram(picture.Pixels(), srcWidth, srcHeight, histogram);
-    }
-
+    RgbPicture picture = DecodeFitted(data, length, maxWidth, maxHeight, histogram);
     if (sharpen >= 1 && sharpen <= 100)
         gaSharpenImage(picture.Pixels(), picture.Width(), picture.Height(), sharpen);
     if (grey)

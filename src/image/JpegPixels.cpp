@@ -1,5 +1,6 @@
 #include "image/JpegPixels.h"
 
+#include "image/BilinearShrink.h"
 #include "image/Histogram.h"
 
 #include <algorithm>
@@ -10,60 +11,27 @@
 void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width, int height,
                       Histogram* histogram)
 {
+    const BilinearShrink shrink(srcWidth, srcHeight, width, height);
+    PreparedRowPair rows(shrink);
     const size_t srcStride = size_t(srcWidth) * 3;
-    const double xRatio = double(srcWidth) / width;
-    const double yRatio = double(srcHeight) / height;
-
-    // Every row samples the same columns: work them out once, accumulating
-    // the position by addition as the rows do.
-    struct Column
-    {
-        size_t left;   // byte offset of the left pixel in its row
-        size_t right;  // of the right neighbour (the left one in the last column)
-        double fx;
-    };
-    std::vector<Column> columns(static_cast<size_t>(width));
-    double sx = 0.5 * xRatio;
-    for (int column = 0; column < width; ++column, sx += xRatio) {
-        const int ix = std::min(int(sx), srcWidth - 1);
-        const int right = ix < srcWidth - 1 ? ix + 1 : ix;
-        columns[column] = { size_t(ix) * 3, size_t(right) * 3, sx - ix };
-    }
-
-    unsigned char* out = rgb;
-    double sy = 0.5 * yRatio;
-    for (int row = 0; row < height; ++row, sy += yRatio) {
-        const int iy = std::min(int(sy), srcHeight - 1);
-        const double fy = sy - iy;
-        const int lowerRow = iy < srcHeight - 1 ? iy + 1 : iy;
-        const unsigned char* upper = rgb + size_t(iy) * srcStride;
-        const unsigned char* lower = rgb + size_t(lowerRow) * srcStride;
-        for (const Column& col : columns) {
-            const double fx = col.fx;
-            const unsigned char* tl = upper + col.left;
-            const unsigned char* tr = upper + col.right;
-            const unsigned char* bl = lower + col.left;
-            const unsigned char* br = lower + col.right;
-            // Each pixel times its two factors, left to right: folding the
-            // factors into one weight first rounds differently and moves
-            // about one sample in fifty by a level.
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<unsigned char>(int(tl[c] * (1 - fx) * (1 - fy) + tr[c] * fx * (1 - fy)
-                                                        + bl[c] * fy * (1 - fx) + br[c] * fx * fy));
-            if (histogram)
-                histogram->Set(out[0], out[1], out[2]);
-            out += 3;
-        }
+    const size_t stride = size_t(width) * 3;
+    for (int row = 0; row < height; ++row) {
+        // In place: output row `row` ends before source row row + 1, and every
+        // source row read later lies at or after it.
+        for (const int source : { shrink.UpperRow(row), shrink.LowerRow(row) })
+            if (!rows.Holds(source))
+                rows.Prepare(source, rgb + size_t(source) * srcStride);
+        unsigned char* out = rgb + size_t(row) * stride;
+        rows.ShrinkRow(row, out);
+        if (histogram)
+            histogram->CountRow(out, size_t(width));
     }
 }
 
 void CountHistogram(const unsigned char* rgb, int width, int height, Histogram* histogram)
 {
-    if (!histogram)
-        return;
-    const size_t pixels = size_t(width) * height;
-    for (size_t i = 0; i < pixels; ++i, rgb += 3)
-        histogram->Set(rgb[0], rgb[1], rgb[2]);
+    if (histogram)
+        histogram->CountRow(rgb, size_t(width) * height);
 }
 
 void gaSharpenImage(unsigned char* rgb, int width, int height, int amount)
