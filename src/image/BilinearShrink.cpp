@@ -1,6 +1,7 @@
 #include "image/BilinearShrink.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,8 @@
 namespace {
 
 using Column = BilinearShrink::Column;
+
+std::atomic<bool> g_vectorPathAllowed{true};
 
 void PrepareScalar(const unsigned char* source, size_t samples, int32_t* prepared)
 {
@@ -84,12 +87,17 @@ __attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t co
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return has && g_vectorPathAllowed.load(std::memory_order_relaxed);
 }
 
 #endif
 
 }  // namespace
+
+void BilinearShrink::AllowVectorPath(bool allowed)
+{
+    g_vectorPathAllowed = allowed;
+}
 
 BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int height)
     : m_srcWidth(srcWidth), m_columns(size_t(width)), m_rows(size_t(height))

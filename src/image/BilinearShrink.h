@@ -36,6 +36,10 @@ public:
     // lower source rows.
     void ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const;
 
+    // Where the processor has them, rows are shrunk with vector
+    // instructions; tests switch that off to pin the plain loop as well.
+    static void AllowVectorPath(bool allowed);
+
     // 16 bytes, so that a row's columns and its two source rows stay in the
     // first-level cache together with the decoder's own buffers.
     struct Column

@@ -5,6 +5,7 @@
 // Histogram::Set per pixel, then grey, the turn and the mirror.
 #include <gtest/gtest.h>
 
+#include "image/BilinearShrink.h"
 #include "image/Histogram.h"
 #include "image/JpegDecoder.h"
 #include "image/JpegGeometry.h"
@@ -133,7 +134,21 @@ Bytes GreyscaleJpeg(int width, int height)
 
 }  // namespace
 
-TEST(JpegFitReference, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOther)
+// Both ways of shrinking a row, the vector one where the processor has it
+// and the plain loop, must give the formula's results.
+class JpegFitReferenceBothPaths : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { BilinearShrink::AllowVectorPath(GetParam()); }
+    void TearDown() override { BilinearShrink::AllowVectorPath(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ShrinkPaths, JpegFitReferenceBothPaths, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "VectorWherePresent" : "PlainLoop";
+                         });
+
+TEST_P(JpegFitReferenceBothPaths, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOther)
 {
     struct Case
     {
