@@ -278,3 +278,18 @@ TEST_F(LiveViewMouseTest, SpaceReleasesOnceWhateverHasTheFocus)
         EXPECT_FALSE(m_evf->m_zoomCheckBox->GetValue()) << id;
     }
 }
+
+TEST_F(LiveViewMouseTest, EscClosesTheWindowWithAButtonFocused)
+{
+    StartWithFrame("Canon EOS 40D");
+    wxWindow* release = m_evf->FindWindow(ID_EVF_RELEASE_BUTTON);
+    ASSERT_NE(release, nullptr);
+    release->SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == release; }));
+    m_sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !m_evf->m_running; }));
+    EXPECT_FALSE(m_evf->IsShown());
+    EXPECT_FALSE(m_evf->m_timer.IsRunning());
+    // Closed, not released: the key never reached the focused button.
+    EXPECT_EQ(ShotCommands(), 0u);
+}

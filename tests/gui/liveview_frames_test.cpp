@@ -81,6 +81,38 @@ TEST_F(LiveViewTest, TheMagnifiedViewShowsNoGridFrameOrHistogram)
     EXPECT_TRUE(m_evf->m_liveHistogram->IsShown());
 }
 
+TEST_F(LiveViewTest, TheStoredCurveAndControlSettingsDecideTheLiveHistogram)
+{
+    StartLiveView();
+    const struct
+    {
+        bool showControls;
+        bool red;
+        bool histogramBox;
+        bool shown;
+    } cases[] = {
+        {true, true, true, true},
+        {true, false, true, true},
+        {false, true, true, false},
+        {true, true, false, false},
+        {true, true, true, true},   // and back again
+    };
+    for (const auto& c : cases)
+    {
+        CEvfDialog::ms_showControls = c.showControls;
+        CEvfDialog::ms_evfRed = c.red;
+        SetCheckBox(m_evf->m_histogramCheckBox, c.histogramBox);
+        ASSERT_TRUE(TickUntilFrameServed());
+        EXPECT_EQ(m_evf->m_liveHistogram->IsShown(), c.shown) << c.showControls << c.red << c.histogramBox;
+        if (c.shown)
+        {
+            EXPECT_EQ(HasColour(m_evf->m_liveHistogram->m_bitmap, wxColour(255, 0, 0)), c.red) << c.red;
+        }
+        // The navigator is drawn whatever the histogram does.
+        EXPECT_NE(m_evf->m_navigator->m_bitmap, nullptr);
+    }
+}
+
 TEST_F(LiveViewTest, NoFrameIsAskedForDuringAShotADownloadOrWithoutCamera)
 {
     const struct
