@@ -197,6 +197,7 @@ PhotoboothArrival PhotoboothSequence::ImageArrived(const PhotoboothArrivalInputs
             m_shotsRemaining = -1;
             step.shots.swap(m_shots);
             step.compose = !step.shots.empty();
+            step.readyAgain = !step.compose;
         }
         return step;
     }

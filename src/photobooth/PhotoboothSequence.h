@@ -49,6 +49,7 @@ struct PhotoboothArrival
     bool holdOnScreen = false;  // clear the screen image and show the shot
     bool compose = false;       // compose a page from `shots`
     bool display = false;       // show the picture (review, or outside a sequence)
+    bool readyAgain = false;    // the last shot left nothing to compose
     std::vector<wxString> shots;
 };
 

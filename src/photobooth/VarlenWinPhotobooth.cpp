@@ -166,6 +166,10 @@ void VarlenWin::PhotoboothImageStep(bool listed, const wxString& path)
         m_photoboothShots = step.shots;
         PrintPhotoBoothImages();
     }
+    // The picture's own status says why there is no page; the booth is
+    // ready for the next sequence once any hold is over.
+    if (step.readyAgain && m_photoboothHoldTicks < 2)
+        ShowPhotoboothScreen(PhotoboothScreen::Ready);
     if (step.display && m_fullScreenDlg)
         m_fullScreenDlg->DisplayJpeg();
 }

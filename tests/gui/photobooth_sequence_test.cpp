@@ -101,6 +101,24 @@ TEST_F(PhotoboothTest, OneShotPagesComposeEachPictureAtOnce)
     EXPECT_EQ(Pages().size(), 1u);
 }
 
+TEST_F(PhotoboothTest, ASequenceWithoutAListedPictureEndsOnTheReadyScreen)
+{
+    OpenBooth();
+    m_window->m_photobooth.numberOfImages = 1;
+    ASSERT_TRUE(RunBooth([&](CFullScreenDlg& window) {
+        wxCommandEvent f4(wxEVT_MENU, ID_PHOTOBOOTH_SHOT);
+        window.GetEventHandler()->ProcessEvent(f4);
+        Tick();
+        EXPECT_EQ(Screen(), "taking.jpg");
+        // A picture that reached no folder arrives unlisted.
+        m_window->PhotoboothImageStep(false, wxString());
+        EXPECT_EQ(m_window->m_photoboothShotsRemaining, -1);
+        EXPECT_FALSE(m_window->m_composingPrint);
+        EXPECT_EQ(Screen(), "ready.jpg");
+    }));
+    EXPECT_TRUE(Pages().empty());
+}
+
 TEST_F(PhotoboothTest, EscapeEndsTheModeAndTheCaptionComesBack)
 {
     OpenBooth();

@@ -152,6 +152,20 @@ TEST_F(PhotoboothSequenceTest, ArrivingPicturesCountHoldAndCompose)
     EXPECT_EQ(step.shots, (std::vector<wxString>{"/a.jpg", "/c.jpg"}));
 }
 
+TEST_F(PhotoboothSequenceTest, ASequenceOfUnlistedPicturesEndsReadyWithoutAPage)
+{
+    m_sequence.Start(1, 4);
+    PhotoboothArrivalInputs in;
+    in.fullScreen = true;
+    in.photoboothMode = true;
+    in.numberOfImages = 1;
+    in.path = "/preview";
+    const PhotoboothArrival step = m_sequence.ImageArrived(in);
+    EXPECT_EQ(m_remaining, -1);
+    EXPECT_FALSE(step.compose);
+    EXPECT_TRUE(step.readyAgain);
+}
+
 TEST_F(PhotoboothSequenceTest, PicturesOutsideASequence)
 {
     const struct {
