@@ -77,9 +77,7 @@ protected:
 
     static void ClickSync(CCameraSettingsDlg& dialog)
     {
-        wxCommandEvent click(wxEVT_BUTTON, CCameraSettingsDlg::ID_SYNC_CLOCK_BUTTON);
-        click.SetEventObject(dialog.FindWindow(CCameraSettingsDlg::ID_SYNC_CLOCK_BUTTON));
-        dialog.GetEventHandler()->ProcessEvent(click);
+        ClickButton(dialog, CCameraSettingsDlg::ID_SYNC_CLOCK_BUTTON);
     }
 
     // Every write the dialog offers: the clock sync, an owner name and the

@@ -33,18 +33,6 @@ bool RunSteps(const DialogSteps& steps, wxDialog& dialog)
     return passed;
 }
 
-// The button's click as the toolkit sends it; false when the dialog has none.
-bool ClickButton(wxDialog& dialog, int id)
-{
-    wxButton* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
-    if (!button)
-        return false;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-    return true;
-}
-
 void PressEscape(wxDialog& dialog)
 {
     // From the focused control when it is the dialog's own, so the key
@@ -82,6 +70,17 @@ wxString End(wxDialog& dialog, DialogEnd end)
 }
 
 }  // namespace
+
+bool ClickButton(wxDialog& dialog, int id)
+{
+    wxButton* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+    if (!button)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return true;
+}
 
 DialogRun RunDialog(ModalRecorder& boxes, const std::function<void()>& open, const DialogSteps& steps,
                     DialogEnd end)

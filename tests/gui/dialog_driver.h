@@ -61,6 +61,9 @@ DialogRun RunDialog(ModalRecorder& boxes, const std::function<void()>& open, con
 DialogRun RunMenuDialog(ModalRecorder& boxes, VarlenWin& window, int menuId, const DialogSteps& steps,
                         DialogEnd end);
 
+// The button's click as the toolkit sends it; false when the dialog has none.
+bool ClickButton(wxDialog& dialog, int id);
+
 // The dialog's child with this id as a T; adds a test failure when there is
 // none or it is of another kind (which then ends the run with Cancel).
 template <typename T>

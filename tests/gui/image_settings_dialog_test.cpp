@@ -259,9 +259,7 @@ TEST_F(ImageSettingsDialogTest, PreviewIsTheDefaultButtonAndShowsItsShotInTheMai
         ASSERT_NE(preview, nullptr);
         // The default button is what Return presses.
         EXPECT_EQ(dialog.GetDefaultItem(), preview);
-        wxCommandEvent click(wxEVT_BUTTON, CImageSettingsDlg::ID_IMG_SETTINGS_PREVIEW_BUTTON);
-        click.SetEventObject(preview);
-        preview->GetEventHandler()->ProcessEvent(click);
+        ClickButton(dialog, CImageSettingsDlg::ID_IMG_SETTINGS_PREVIEW_BUTTON);
         EXPECT_TRUE(m_window->m_shotInProgress);
         EXPECT_TRUE(m_window->m_previewShot);
         ASSERT_TRUE(WaitForShotEnd());

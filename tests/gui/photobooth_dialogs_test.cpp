@@ -43,13 +43,6 @@ std::string Describe(const PhotoboothSettings& s)
            " c1 " + Describe(s.caption1) + " c2 " + Describe(s.caption2);
 }
 
-void ClickButton(wxDialog& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(click);
-}
-
 }  // namespace
 
 class PhotoboothDialogsTest : public MainWindowTest

@@ -198,9 +198,7 @@ protected:
 
     static void PressPicker(wxDialog& dialog)
     {
-        wxCommandEvent click(wxEVT_BUTTON, CGridDlg::ID_SELECT_COLOR_BUTTON);
-        click.SetEventObject(dialog.FindWindow(CGridDlg::ID_SELECT_COLOR_BUTTON));
-        dialog.GetEventHandler()->ProcessEvent(click);
+        ClickButton(dialog, CGridDlg::ID_SELECT_COLOR_BUTTON);
     }
 
     int m_pickerRuns = 0;
