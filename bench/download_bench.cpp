@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,13 +34,6 @@ namespace {
 
 const char* const kCamera = "Canon EOS 5D Mark II";
 constexpr double kUsbBytesPerSecond = 40e6;
-
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Takes each picture event over as the main window does, and frees it.
 class PictureSink : public wxEvtHandler
@@ -84,17 +76,17 @@ std::shared_ptr<sdksim::PictureFile> Picture(std::vector<uint8_t> bytes, size_t 
 
 double Copy(const std::string& from, const std::string& to)
 {
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execl("/bin/cp", "cp", from.c_str(), to.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
-    return Since(start);
+    return SecondsOf([&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/cp", "cp", from.c_str(), to.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::abort();
+    });
 }
 
 
@@ -144,10 +136,10 @@ int main()
     const int runs = 15;
     for (int i = 0; i <= runs; ++i) {
         DownloadFileNamer().Reset();
-        const auto start = Clock::now();
-        camera->handleObjectEvent(kEdsObjectEvent_DirItemRequestTransfer, OfferedItem("IMG_0001.CR2", raw));
-        camera->handleObjectEvent(kEdsObjectEvent_DirItemRequestTransfer, OfferedItem("IMG_0001.JPG", jpeg));
-        const double download = Since(start);
+        const double download = SecondsOf([&] {
+            camera->handleObjectEvent(kEdsObjectEvent_DirItemRequestTransfer, OfferedItem("IMG_0001.CR2", raw));
+            camera->handleObjectEvent(kEdsObjectEvent_DirItemRequestTransfer, OfferedItem("IMG_0001.JPG", jpeg));
+        });
         const double copy = Copy(folder + "/0001.CR2", copies + "/0001.CR2") +
                             Copy(folder + "/0001.JPG", copies + "/0001.JPG");
         if (i > 0) {  // the first pair warms up

@@ -146,9 +146,7 @@ void LoopSpeed()
     wxTimer stop;
     stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
     stop.StartOnce(4000);
-    const auto start = SteadyClock::now();
-    loop.Run();
-    const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    const double seconds = SecondsOf([&] { loop.Run(); });
     const uint64_t frames = sdksim::Status("Canon EOS 5D Mark II").framesServed - before;
     const long ticked = ticks - ticksBefore;
     std::printf("loop_seconds=%.3f\n", seconds);
