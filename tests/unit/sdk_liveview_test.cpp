@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "image/JpegDecoder.h"
+#include "support/Eventually.h"
 #include "support/StandInFixture.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -96,19 +95,6 @@ protected:
     EdsStreamRef m_stream = nullptr;
     EdsEvfImageRef m_image = nullptr;
 };
-
-// Waits a bounded time for a state another thread brings about.
-template <class Condition>
-bool WaitUntilTrue(Condition condition)
-{
-    for (int i = 0; i < 500; ++i)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
 
 RgbPicture Decode(const Frame& frame)
 {
@@ -383,7 +369,7 @@ TEST_F(SdkLiveView, NoFrameDuringAShotOrADownload)
     EXPECT_EQ(Fetch().result, kEdsErr_DeviceBusy);
     sdksim::HoldDownloadsHalfway(true);
     sdksim::AdvanceClock(1000);
-    ASSERT_TRUE(WaitUntilTrue([] { return sdksim::DownloadsWaiting() == 1; }));
+    ASSERT_TRUE(Eventually([] { return sdksim::DownloadsWaiting() == 1; }));
     EXPECT_EQ(Fetch().result, kEdsErr_DeviceBusy);
     sdksim::HoldDownloadsHalfway(false);
     sdksim::WaitUntilEventsDelivered();
