@@ -5,6 +5,7 @@
 // its modal loop: initialised, its timer stopped, every tick given by hand
 // after the stand-in's clock has moved on.
 
+#include "gui/dialog_driver.h"
 #include "gui/shot_workflow_fixture.h"
 
 #include "timelapse/TimeLapseDlg.h"
@@ -107,9 +108,7 @@ protected:
 
     void Click(int id)
     {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(m_dlg->FindWindow(id));
-        m_dlg->GetEventHandler()->ProcessEvent(click);
+        ClickButton(*m_dlg, id);
     }
 
     // Start, and the release of a frame it fires at once reaching the camera.
