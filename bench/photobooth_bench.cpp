@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,12 +56,6 @@ void DecodeAtScale(const Bytes& jpeg, int denominator)
     jpeg_destroy_decompress(&cinfo);
 }
 
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 int main()
@@ -89,7 +82,7 @@ int main()
         const std::string path = (folder + wxString::Format("/shot%d.jpg", i)).utf8_string();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
         job.shots.push_back(wxString::FromUTF8(path));
-        files.push_back(ReadAll(path));
+        files.push_back(jpeg);
     }
     PageJob cropped = job;
     cropped.cropToFit = true;
