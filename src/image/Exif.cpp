@@ -26,17 +26,6 @@ constexpr uint32_t kMaxStringBytes = 1024;
 // Below this a TIFF block cannot hold a header and a one-entry IFD.
 constexpr uint64_t kMinTiffBlock = 16;
 
-// Numbers as text: printf's forms in the C locale, made in bytes.
-template <typename... Args>
-wxString FormatNumber(const char* format, Args... args)
-{
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, format, args...);
-    if (length < 0)
-        return wxString();
-    return wxString::FromAscii(text, std::min<size_t>(size_t(length), sizeof text - 1));
-}
-
 // "YYYY:MM:DD HH:MM:SS" exactly as cameras write it, read as the general
 // scanf pattern below reads it; false for every other shape.
 bool ReadCameraDateTime(const std::string& text, int& year, int& month, int& day, int& hour, int& minute,

@@ -2,9 +2,8 @@
 // the in-focus AF points, whose place depends on the camera model.
 
 #include "image/Exif.h"
+#include "image/ExifText.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -20,14 +19,6 @@ bool ContainsAfterStart(const std::string& lowerModel, const char* text)
 {
     const size_t at = lowerModel.find(text);
     return at != std::string::npos && at > 0;
-}
-
-// Numbers as text in the C locale, made in bytes.
-wxString SerialText(const char* format, uint32_t first, uint32_t second = 0)
-{
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, format, first, second);
-    return length > 0 ? wxString::FromAscii(text, std::min<size_t>(size_t(length), sizeof text - 1)) : wxString();
 }
 
 // The 9-point bodies keep their in-focus points in two camera-info bytes,
@@ -68,11 +59,11 @@ void Exif::CanonMakerNoteTag(int tag, uint32_t value)
         return;
     const std::string& model = m_lowerModel;
     if (model == "canon eos d30")
-        m_serialNumber = SerialText("%04x%05u", value >> 16, value & 0xFFFF);
+        m_serialNumber = FormatNumber("%04x%05u", value >> 16, value & 0xFFFF);
     else if (model == "canon eos-1d" || model == "canon eos-1ds")
-        m_serialNumber = SerialText("%06u", value);
+        m_serialNumber = FormatNumber("%06u", value);
     else
-        m_serialNumber = SerialText("%010u", value);
+        m_serialNumber = FormatNumber("%010u", value);
 }
 
 // Only the first min(count, 64) values are present; every index read here

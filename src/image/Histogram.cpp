@@ -23,9 +23,9 @@ void Histogram::Reset()
 
 void Histogram::CountRow(const unsigned char* rgb, size_t pixels)
 {
-    m_count += uint32_t(pixels);
-    const unsigned char* end = rgb + pixels * 3;
-    for (; end - rgb >= 6; rgb += 6) {
+    const size_t pairs = pixels / 2;
+    m_count += uint32_t(pairs * 2);
+    for (const unsigned char* end = rgb + pairs * 6; rgb < end; rgb += 6) {
         ++m_red[rgb[0]];
         ++m_green[rgb[1]];
         ++m_blue[rgb[2]];
@@ -35,12 +35,8 @@ void Histogram::CountRow(const unsigned char* rgb, size_t pixels)
         ++m_odd[2][rgb[5]];
         ++m_odd[3][(rgb[3] + rgb[4] + rgb[5]) / 3];
     }
-    if (rgb < end) {
-        ++m_red[rgb[0]];
-        ++m_green[rgb[1]];
-        ++m_blue[rgb[2]];
-        ++m_mean[(rgb[0] + rgb[1] + rgb[2]) / 3];
-    }
+    if (pixels % 2 != 0)
+        Set(rgb[0], rgb[1], rgb[2]);
 }
 
 void Histogram::Normalise()

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width, int height,
                       Histogram* histogram)

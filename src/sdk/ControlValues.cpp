@@ -2,10 +2,10 @@
 #include "sdk/SimulatedCamera.h"
 
 #include "sdk/ControlHelpers.h"
+#include "sdk/LiveViewBody.h"
 #include "sdk/PropertyRules.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace sdksim {
 
@@ -128,12 +128,11 @@ BodyStatus Status(const std::string& camera)
     status.lensFocusPosition = body->lensFocusPosition;
     status.fileCounter = body->fileCounter;
     body->GetUInt32(kEdsPropID_Evf_OutputDevice, 0, status.evfOutputDevice);
-    body->GetUInt32(kEdsPropID_Evf_Zoom, 0, status.evfZoom);
-    if (const PropertyValue* position = body->Find(kEdsPropID_Evf_ZoomPosition, 0))
-        if (position->bytes.size() == sizeof status.evfZoomPosition)
-            std::memcpy(&status.evfZoomPosition, position->bytes.data(), sizeof status.evfZoomPosition);
-    uint32_t dof = 0;
-    status.depthOfFieldPreview = body->GetUInt32(kEdsPropID_Evf_DepthOfFieldPreview, 0, dof) && dof != 0;
+    // The live-view values as the next frame reads them.
+    const EvfFrameInfo frame = NextFrameInfo(*body);
+    status.evfZoom = frame.zoom;
+    status.evfZoomPosition = frame.zoomPosition;
+    status.depthOfFieldPreview = frame.depthOfFieldPreview;
     status.framesServed = body->framesServed;
     return status;
 }
