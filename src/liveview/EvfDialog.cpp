@@ -64,14 +64,12 @@ wxEND_EVENT_TABLE()
 
 CEvfDialog::CEvfDialog()
 {
-    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
 }
 
 CEvfDialog::CEvfDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                        const wxSize& size, long style)
 {
-    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
     Create(parent, id, caption, pos, size, style);
 }
