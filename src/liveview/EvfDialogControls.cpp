@@ -121,35 +121,33 @@ void CEvfDialog::OnMirror(wxCommandEvent&)
     ms_evfMirror = !ms_evfMirror;
 }
 
+bool CEvfDialog::StartEvfAutofocus(CCamera& camera, uint32_t afMode)
+{
+    // Any live-view autofocus still running is stopped first; the frame
+    // timer stops this one a few seconds later.
+    if (EdsSendCommand(camera.m_camera, kEdsCameraCommand_DoEvfAf, 0) != kEdsErr_OK)
+        return false;
+    camera.SetProperty(kEdsPropID_Evf_AFMode, afMode);
+    if (EdsSendCommand(camera.m_camera, kEdsCameraCommand_DoEvfAf, 1) != kEdsErr_OK)
+        return false;
+    m_afStartTime = Clock::Now();
+    return true;
+}
+
 void CEvfDialog::OnCameraAF(wxCommandEvent&)
 {
     CCamera* camera = Camera();
     if (!camera)
         return;
-    // Any live-view autofocus still running is stopped first; the camera
-    // then focuses in quick mode, and the frame timer stops it 3 s later.
-    bool accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) == kEdsErr_OK;
-    if (accepted)
-    {
-        camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeQuick);
-        accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK;
-        if (accepted)
-            m_afStartTime = Clock::Now();
-    }
-    if (!accepted && m_mainWindow)
+    // A camera refusing live-view autofocus focuses the ordinary way.
+    if (!StartEvfAutofocus(*camera, kAfModeQuick) && m_mainWindow)
         m_mainWindow->OnCameraAutofocus();
 }
 
 void CEvfDialog::OnLiveViewAF(wxCommandEvent&)
 {
-    CCamera* camera = Camera();
-    if (!camera)
-        return;
-    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) != kEdsErr_OK)
-        return;
-    camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeLive);
-    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK)
-        m_afStartTime = Clock::Now();
+    if (CCamera* camera = Camera())
+        StartEvfAutofocus(*camera, kAfModeLive);
 }
 
 void CEvfDialog::OnToggleLcdDisplay(wxCommandEvent&)
