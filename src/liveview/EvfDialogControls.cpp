@@ -78,12 +78,9 @@ void CEvfDialog::OnEvfZoomCheckboxClick(wxCommandEvent&)
 void CEvfDialog::OnMouseWheel(wxMouseEvent& event)
 {
     // Not passed on: the window's own wheel entry would drive the lens again.
-    CCamera* camera = Camera();
-    if (!camera)
-        return;
     const LensDrive drive = WheelLensDrive(WheelNotches(event.GetWheelRotation(), event.GetWheelDelta()));
     for (int i = 0; i < drive.count; ++i)
-        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DriveLensEvf, EdsInt32(drive.command));
+        SendLensDrive(drive.command);
 }
 
 void CEvfDialog::BuildPopupMenu()
