@@ -175,7 +175,6 @@ void CEvfDialog::CreateControls()
     bottomRow->Add(m_liveHistogram, 0, wxALIGN_CENTER_VERTICAL);
 
     // The panes' mouse goes to the window's handlers, for each pane's id only.
-    m_picture->Bind(wxEVT_SIZE, &CEvfDialog::OnSize, this, ID_EVF_PICTURE);
     for (MyBitmapStatic* pane : {m_picture, m_navigator})
     {
         const int id = pane->GetId();
