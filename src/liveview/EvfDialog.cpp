@@ -64,14 +64,12 @@ wxEND_EVENT_TABLE()
 
 CEvfDialog::CEvfDialog()
 {
-    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
 }
 
 CEvfDialog::CEvfDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                        const wxSize& size, long style)
 {
-    m_zoomPosition = m_dragStartZoomPosition = m_dragStartMouse = wxPoint(0, 0);
     Init();
     Create(parent, id, caption, pos, size, style);
 }
@@ -177,7 +175,6 @@ void CEvfDialog::CreateControls()
     bottomRow->Add(m_liveHistogram, 0, wxALIGN_CENTER_VERTICAL);
 
     // The panes' mouse goes to the window's handlers, for each pane's id only.
-    m_picture->Bind(wxEVT_SIZE, &CEvfDialog::OnSize, this, ID_EVF_PICTURE);
     for (MyBitmapStatic* pane : {m_picture, m_navigator})
     {
         const int id = pane->GetId();

@@ -87,7 +87,6 @@ public:
     void OnKeyDown(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
@@ -149,6 +148,8 @@ public:
 private:
     void ReleaseStream();
     void SendLensDrive(uint32_t command);
+    // Starts live-view autofocus in `afMode`; false when the camera refuses.
+    bool StartEvfAutofocus(CCamera& camera, uint32_t afMode);
     // The zoom position for a press or drag at (mx, my) on `pane`, written
     // to the camera; false when the press means nothing there.
     bool MoveZoomTo(wxWindow* pane, int mx, int my);

@@ -78,12 +78,9 @@ void CEvfDialog::OnEvfZoomCheckboxClick(wxCommandEvent&)
 void CEvfDialog::OnMouseWheel(wxMouseEvent& event)
 {
     // Not passed on: the window's own wheel entry would drive the lens again.
-    CCamera* camera = Camera();
-    if (!camera)
-        return;
     const LensDrive drive = WheelLensDrive(WheelNotches(event.GetWheelRotation(), event.GetWheelDelta()));
     for (int i = 0; i < drive.count; ++i)
-        EdsSendCommand(camera->m_camera, kEdsCameraCommand_DriveLensEvf, EdsInt32(drive.command));
+        SendLensDrive(drive.command);
 }
 
 void CEvfDialog::BuildPopupMenu()
@@ -121,35 +118,33 @@ void CEvfDialog::OnMirror(wxCommandEvent&)
     ms_evfMirror = !ms_evfMirror;
 }
 
+bool CEvfDialog::StartEvfAutofocus(CCamera& camera, uint32_t afMode)
+{
+    // Any live-view autofocus still running is stopped first; the frame
+    // timer stops this one a few seconds later.
+    if (EdsSendCommand(camera.m_camera, kEdsCameraCommand_DoEvfAf, 0) != kEdsErr_OK)
+        return false;
+    camera.SetProperty(kEdsPropID_Evf_AFMode, afMode);
+    if (EdsSendCommand(camera.m_camera, kEdsCameraCommand_DoEvfAf, 1) != kEdsErr_OK)
+        return false;
+    m_afStartTime = Clock::Now();
+    return true;
+}
+
 void CEvfDialog::OnCameraAF(wxCommandEvent&)
 {
     CCamera* camera = Camera();
     if (!camera)
         return;
-    // Any live-view autofocus still running is stopped first; the camera
-    // then focuses in quick mode, and the frame timer stops it 3 s later.
-    bool accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) == kEdsErr_OK;
-    if (accepted)
-    {
-        camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeQuick);
-        accepted = EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK;
-        if (accepted)
-            m_afStartTime = Clock::Now();
-    }
-    if (!accepted && m_mainWindow)
+    // A camera refusing live-view autofocus focuses the ordinary way.
+    if (!StartEvfAutofocus(*camera, kAfModeQuick) && m_mainWindow)
         m_mainWindow->OnCameraAutofocus();
 }
 
 void CEvfDialog::OnLiveViewAF(wxCommandEvent&)
 {
-    CCamera* camera = Camera();
-    if (!camera)
-        return;
-    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 0) != kEdsErr_OK)
-        return;
-    camera->SetProperty(kEdsPropID_Evf_AFMode, kAfModeLive);
-    if (EdsSendCommand(camera->m_camera, kEdsCameraCommand_DoEvfAf, 1) == kEdsErr_OK)
-        m_afStartTime = Clock::Now();
+    if (CCamera* camera = Camera())
+        StartEvfAutofocus(*camera, kAfModeLive);
 }
 
 void CEvfDialog::OnToggleLcdDisplay(wxCommandEvent&)

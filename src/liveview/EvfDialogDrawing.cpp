@@ -84,7 +84,7 @@ void CEvfDialog::DrawEvf()
         m_histogramCounts.swap(counts);
 
     Install(m_picture, new wxBitmap(picture));
-    DrawLiveHistogram(!m_zoomed && wholeView && m_histogramAllowed && m_showHistogram && ms_showControls);
+    DrawLiveHistogram(wholeView && m_histogramAllowed && m_showHistogram && ms_showControls);
     m_histogramCheckBox->Enable(!m_zoomed);
     DrawNavigator();
 

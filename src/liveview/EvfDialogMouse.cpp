@@ -28,11 +28,6 @@ int Orientation(const VarlenWin* window)
 
 }  // namespace
 
-void CEvfDialog::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-}
-
 bool CEvfDialog::MoveZoomTo(wxWindow* pane, int mx, int my)
 {
     if (m_sensorWidth <= 0)
