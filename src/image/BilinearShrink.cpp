@@ -16,21 +16,15 @@ using Column = BilinearShrink::Column;
 
 std::atomic<bool> g_vectorPathAllowed{true};
 
-void PrepareScalar(const unsigned char* source, size_t samples, int32_t* prepared)
-{
-    for (size_t i = 0; i < samples; ++i)
-        prepared[i] = source[i];
-}
-
-void ShrinkScalar(const Column* columns, size_t count, const int32_t* upper, const int32_t* lower, double fy,
-                  double upperWeight, unsigned char* out)
+void ShrinkScalar(const Column* columns, size_t count, const unsigned char* upper, const unsigned char* lower,
+                  double fy, double upperWeight, unsigned char* out)
 {
     for (size_t i = 0; i < count; ++i, out += 3) {
         const Column& col = columns[i];
-        const int32_t* tl = upper + col.left;
-        const int32_t* tr = upper + col.right;
-        const int32_t* bl = lower + col.left;
-        const int32_t* br = lower + col.right;
+        const unsigned char* tl = upper + col.left;
+        const unsigned char* tr = upper + col.right;
+        const unsigned char* bl = lower + col.left;
+        const unsigned char* br = lower + col.right;
         for (int c = 0; c < 3; ++c)
             out[c] = static_cast<unsigned char>(int(tl[c] * (1 - col.fx) * upperWeight + tr[c] * col.fx * upperWeight
                                                     + bl[c] * fy * (1 - col.fx) + br[c] * col.fx * fy));
@@ -39,29 +33,19 @@ void ShrinkScalar(const Column* columns, size_t count, const int32_t* upper, con
 
 #ifdef VARLEN_SHRINK_AVX2
 
-__attribute__((target("avx2"))) void PrepareAvx2(const unsigned char* source, size_t samples, int32_t* prepared)
-{
-    size_t i = 0;
-    for (; i + 8 <= samples; i += 8) {
-        int64_t bytes;
-        std::memcpy(&bytes, source + i, 8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prepared + i),
-                            _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(bytes)));
-    }
-    PrepareScalar(source + i, samples - i, prepared + i);
-}
-
 // A pixel's three samples and the one after them, as doubles.
-__attribute__((target("avx2"))) inline __m256d LoadPixel(const int32_t* samples)
+__attribute__((target("avx2"))) inline __m256d LoadPixel(const unsigned char* samples)
 {
-    return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)));
+    int32_t bytes;
+    std::memcpy(&bytes, samples, 4);
+    return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes)));
 }
 
 // The same products and sums as ShrinkScalar, in the same order, for the
 // three channels at once. Without FMA in the target nothing is fused, so
 // each step rounds as the scalar code does.
-__attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t count, const int32_t* upper,
-                                                 const int32_t* lower, double fy, double upperWeight,
+__attribute__((target("avx2"))) void ShrinkAvx2(const Column* columns, size_t count, const unsigned char* upper,
+                                                 const unsigned char* lower, double fy, double upperWeight,
                                                  unsigned char* out)
 {
     const __m256d lowerFactor = _mm256_set1_pd(fy);
@@ -122,19 +106,8 @@ BilinearShrink::BilinearShrink(int srcWidth, int srcHeight, int width, int heigh
     }
 }
 
-void BilinearShrink::PrepareRow(const unsigned char* source, int32_t* prepared) const
-{
-    const size_t samples = size_t(m_srcWidth) * 3;
-    // The spare sample after the last pixel, read with it and thrown away.
-    prepared[samples] = 0;
-#ifdef VARLEN_SHRINK_AVX2
-    if (HasAvx2())
-        return PrepareAvx2(source, samples, prepared);
-#endif
-    PrepareScalar(source, samples, prepared);
-}
-
-void BilinearShrink::ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const
+void BilinearShrink::ShrinkRow(int row, const unsigned char* upper, const unsigned char* lower,
+                               unsigned char* out) const
 {
     const Row& r = m_rows[size_t(row)];
 #ifdef VARLEN_SHRINK_AVX2
@@ -144,18 +117,23 @@ void BilinearShrink::ShrinkRow(int row, const int32_t* upper, const int32_t* low
     ShrinkScalar(m_columns.data(), m_columns.size(), upper, lower, r.lowerWeight, r.upperWeight, out);
 }
 
-PreparedRowPair::PreparedRowPair(const BilinearShrink& shrink)
-    : m_shrink(shrink), m_length(shrink.PreparedRowLength()), m_rows(2 * m_length)
+SourceRowPair::SourceRowPair(const BilinearShrink& shrink)
+    : m_shrink(shrink), m_length(shrink.SourceRowLength()), m_rows(2 * m_length)
 {
 }
 
-void PreparedRowPair::Prepare(int sourceRow, const unsigned char* source)
+unsigned char* SourceRowPair::Receive(int sourceRow)
 {
-    m_shrink.PrepareRow(source, m_rows.data() + size_t(sourceRow % 2) * m_length);
     m_held[size_t(sourceRow % 2)] = sourceRow;
+    return Slot(sourceRow);
 }
 
-void PreparedRowPair::ShrinkRow(int row, unsigned char* out) const
+void SourceRowPair::Keep(int sourceRow, const unsigned char* source)
+{
+    std::memcpy(Receive(sourceRow), source, m_length - BilinearShrink::RowPadding);
+}
+
+void SourceRowPair::ShrinkRow(int row, unsigned char* out) const
 {
     m_shrink.ShrinkRow(row, Slot(m_shrink.UpperRow(row)), Slot(m_shrink.LowerRow(row)), out);
 }

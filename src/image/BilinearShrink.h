@@ -26,15 +26,15 @@ public:
     int UpperRow(int row) const { return m_rows[size_t(row)].upper; }
     int LowerRow(int row) const { return m_rows[size_t(row)].lower; }
 
-    // A source row made ready for ShrinkRow: every sample widened to 32 bits
-    // (red, green, blue of each pixel, then one spare), so that the shrink
-    // reads a pixel's three channels and turns them into doubles at once.
-    size_t PreparedRowLength() const { return size_t(m_srcWidth) * 3 + 1; }
-    void PrepareRow(const unsigned char* source, int32_t* prepared) const;
+    // Source rows are RGB bytes followed by at least RowPadding readable
+    // bytes: a pixel's three samples are read together with the byte after
+    // them, which is thrown away.
+    static const size_t RowPadding = 1;
+    size_t SourceRowLength() const { return size_t(m_srcWidth) * 3 + RowPadding; }
 
-    // Writes output row `row` (Width() pixels) from its prepared upper and
-    // lower source rows.
-    void ShrinkRow(int row, const int32_t* upper, const int32_t* lower, unsigned char* out) const;
+    // Writes output row `row` (Width() pixels) from its upper and lower
+    // source rows.
+    void ShrinkRow(int row, const unsigned char* upper, const unsigned char* lower, unsigned char* out) const;
 
     // Where the processor has them, rows are shrunk with vector
     // instructions; tests switch that off to pin the plain loop as well.
@@ -44,7 +44,7 @@ public:
     // first-level cache together with the decoder's own buffers.
     struct Column
     {
-        uint32_t left;   // offset of the left pixel in a prepared row
+        uint32_t left;   // offset of the left pixel in a source row
         uint32_t right;  // of the right neighbour (the left one in the last column)
         double fx;       // the right pixel's weight; the left one's is 1 - fx
     };
@@ -63,24 +63,29 @@ private:
     std::vector<Row> m_rows;
 };
 
-// The two prepared source rows a shrink reads, kept by the parity of their
-// row number: an output row's two rows are always the last two prepared
-// when the source rows are prepared in order.
-class PreparedRowPair
+// The two source rows a shrink reads, kept by the parity of their row
+// number: an output row's two rows are always the last two read when the
+// source rows are read in order.
+class SourceRowPair
 {
 public:
-    explicit PreparedRowPair(const BilinearShrink& shrink);
+    explicit SourceRowPair(const BilinearShrink& shrink);
 
     bool Holds(int sourceRow) const { return m_held[size_t(sourceRow % 2)] == sourceRow; }
-    void Prepare(int sourceRow, const unsigned char* source);
+    // Where source row `sourceRow` is to be written (SourceRowLength() bytes,
+    // the padding included); from then on the pair holds that row.
+    unsigned char* Receive(int sourceRow);
+    // Copies a row that lives elsewhere into the pair.
+    void Keep(int sourceRow, const unsigned char* source);
     // Output row `row` from its two source rows, which must be held.
     void ShrinkRow(int row, unsigned char* out) const;
 
 private:
-    const int32_t* Slot(int sourceRow) const { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
+    unsigned char* Slot(int sourceRow) { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
+    const unsigned char* Slot(int sourceRow) const { return m_rows.data() + size_t(sourceRow % 2) * m_length; }
 
     const BilinearShrink& m_shrink;
     size_t m_length;
-    std::vector<int32_t> m_rows;
+    std::vector<unsigned char> m_rows;
     int m_held[2] = { -1, -1 };
 };

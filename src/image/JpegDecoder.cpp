@@ -44,8 +44,7 @@ struct DecodeJob
     int maxHeight;
     Histogram* histogram;
     const BilinearShrink* shrink;  // null: the picture is kept at its decoded size
-    PreparedRowPair* sourceRows;   // with the shrink
-    unsigned char* scanline;       // one decoded row while shrinking
+    SourceRowPair* sourceRows;     // with the shrink: the rows it reads are decoded into it
     unsigned char* pixels;         // the picture as returned
     Refusal refusal;
 };
@@ -105,11 +104,8 @@ void ReadScanlines(DecodeJob* job)
     } else {
         const size_t outStride = size_t(shrink->Width()) * 3;
         for (int row = 0; row < shrink->Height(); ++row) {
-            while (int(cinfo->output_scanline) <= shrink->LowerRow(row)) {
-                const int source = int(cinfo->output_scanline);
-                ReadScanline(cinfo, job->scanline);
-                job->sourceRows->Prepare(source, job->scanline);
-            }
+            while (int(cinfo->output_scanline) <= shrink->LowerRow(row))
+                ReadScanline(cinfo, job->sourceRows->Receive(int(cinfo->output_scanline)));
             unsigned char* out = job->pixels + size_t(row) * outStride;
             job->sourceRows->ShrinkRow(row, out);
             if (job->histogram)
@@ -117,7 +113,7 @@ void ReadScanlines(DecodeJob* job)
         }
         // The library wants every row read, and reports damage in the last ones.
         while (cinfo->output_scanline < cinfo->output_height)
-            ReadScanline(cinfo, job->scanline);
+            ReadScanline(cinfo, job->sourceRows->Receive(int(cinfo->output_scanline)));
     }
     jpeg_finish_decompress(cinfo);
 }
@@ -161,7 +157,7 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
     job->cinfo.err = KQ_setup_jpeg_error(&job->error.mgr);
 
     std::unique_ptr<BilinearShrink> shrink;
-    std::unique_ptr<PreparedRowPair> sourceRows;
+    std::unique_ptr<SourceRowPair> sourceRows;
     int width = 0;
     int height = 0;
     bool decoded = RunDecode(job.get(), ReadHeader);
@@ -174,22 +170,20 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
         try {
             if (target.width < srcWidth) {
                 shrink = std::make_unique<BilinearShrink>(srcWidth, srcHeight, target.width, target.height);
-                sourceRows = std::make_unique<PreparedRowPair>(*shrink);
+                sourceRows = std::make_unique<SourceRowPair>(*shrink);
                 job->shrink = shrink.get();
                 job->sourceRows = sourceRows.get();
                 width = target.width;
                 height = target.height;
-                job->scanline = static_cast<unsigned char*>(std::malloc(size_t(srcWidth) * 3));
             }
             job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
         } catch (const std::bad_alloc&) {
         }
-        if (!job->pixels || (job->shrink && !job->scanline))
+        if (!job->pixels)
             job->refusal = Refusal::NoMemory;
         else
             decoded = RunDecode(job.get(), ReadScanlines);
     }
-    std::free(job->scanline);
     wxString message;
     if (!decoded)
         message = wxString(job->error.message, wxConvISO8859_1);

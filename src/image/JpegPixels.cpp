@@ -11,7 +11,7 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
                       Histogram* histogram)
 {
     const BilinearShrink shrink(srcWidth, srcHeight, width, height);
-    PreparedRowPair rows(shrink);
+    SourceRowPair rows(shrink);
     const size_t srcStride = size_t(srcWidth) * 3;
     const size_t stride = size_t(width) * 3;
     for (int row = 0; row < height; ++row) {
@@ -19,7 +19,7 @@ void ResampleBilinear(unsigned char* rgb, int srcWidth, int srcHeight, int width
         // source row read later lies at or after it.
         for (const int source : { shrink.UpperRow(row), shrink.LowerRow(row) })
             if (!rows.Holds(source))
-                rows.Prepare(source, rgb + size_t(source) * srcStride);
+                rows.Keep(source, rgb + size_t(source) * srcStride);
         unsigned char* out = rgb + size_t(row) * stride;
         rows.ShrinkRow(row, out);
         if (histogram)
