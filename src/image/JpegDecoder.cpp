@@ -6,6 +6,7 @@
 #include "image/JpegGeometry.h"
 #include "image/JpegPixels.h"
 #include "image/JpegSource.h"
+#include "image/ShrinkWorker.h"
 
 #include <wx/bitmap.h>
 #include <wx/intl.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -44,7 +46,8 @@ struct DecodeJob
     int maxHeight;
     Histogram* histogram;
     const BilinearShrink* shrink;  // null: the picture is kept at its decoded size
-    SourceRowPair* sourceRows;     // with the shrink: the rows it reads are decoded into it
+    SourceRowPair* sourceRows;     // with the shrink on this thread: the rows it reads are decoded into it
+    ShrinkWorker* worker;          // or with the shrink on a thread of its own
     unsigned char* pixels;         // the picture as returned
     Refusal refusal;
 };
@@ -101,6 +104,12 @@ void ReadScanlines(DecodeJob* job)
             if (job->histogram)
                 job->histogram->CountRow(row, cinfo->output_width);
         }
+    } else if (job->worker) {
+        while (cinfo->output_scanline < cinfo->output_height) {
+            const int row = int(cinfo->output_scanline);
+            ReadScanline(cinfo, job->worker->RowFor(row));
+            job->worker->Written(row);
+        }
     } else {
         const size_t outStride = size_t(shrink->Width()) * 3;
         for (int row = 0; row < shrink->Height(); ++row) {
@@ -142,6 +151,18 @@ wxString RefusalText(Refusal refusal, const jpeg_decompress_struct& cinfo)
     return _("Not enough memory to decode the picture");
 }
 
+// Null when no thread can be had: the decode then shrinks on its own thread.
+ShrinkWorker* StartShrinkWorker(std::unique_ptr<ShrinkWorker>& worker, const BilinearShrink& shrink,
+                                unsigned char* out, Histogram* histogram)
+{
+    try {
+        worker = std::make_unique<ShrinkWorker>(shrink, out, histogram);
+    } catch (const std::system_error&) {
+        worker.reset();
+    }
+    return worker.get();
+}
+
 // Decodes at the library's scale, shrinks to the fit into the box and counts
 // the histogram of the result; throws the library's message.
 RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, int maxHeight, Histogram* histogram)
@@ -158,6 +179,7 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
 
     std::unique_ptr<BilinearShrink> shrink;
     std::unique_ptr<SourceRowPair> sourceRows;
+    std::unique_ptr<ShrinkWorker> worker;
     int width = 0;
     int height = 0;
     bool decoded = RunDecode(job.get(), ReadHeader);
@@ -170,19 +192,31 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
         try {
             if (target.width < srcWidth) {
                 shrink = std::make_unique<BilinearShrink>(srcWidth, srcHeight, target.width, target.height);
-                sourceRows = std::make_unique<SourceRowPair>(*shrink);
                 job->shrink = shrink.get();
-                job->sourceRows = sourceRows.get();
                 width = target.width;
                 height = target.height;
             }
             job->pixels = static_cast<unsigned char*>(std::malloc(RgbPicture::ByteSize(width, height)));
+            if (job->pixels && shrink) {
+                if (int64_t(srcWidth) * srcHeight >= ShrinkWorker::kMinimumSourcePixels)
+                    job->worker = StartShrinkWorker(worker, *shrink, job->pixels, histogram);
+                if (!job->worker) {
+                    sourceRows = std::make_unique<SourceRowPair>(*shrink);
+                    job->sourceRows = sourceRows.get();
+                }
+            }
         } catch (const std::bad_alloc&) {
         }
-        if (!job->pixels)
+        if (!job->pixels || (job->shrink && !job->worker && !job->sourceRows))
             job->refusal = Refusal::NoMemory;
         else
             decoded = RunDecode(job.get(), ReadScanlines);
+        if (job->worker) {
+            if (decoded && job->refusal == Refusal::None)
+                job->worker->Finish();
+            else
+                job->worker->Abandon();
+        }
     }
     wxString message;
     if (!decoded)

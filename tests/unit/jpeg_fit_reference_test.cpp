@@ -165,6 +165,8 @@ TEST_P(JpegFitReferenceBothPaths, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOt
         { 777, 555, true, 500, 500, 180, true, true },     // odd sizes, grey source
         { 641, 479, false, 640, 479, 0, false, false },    // one column less
         { 300, 200, false, 800, 600, 90, false, true },    // smaller than the box: counted only
+        { 2600, 1700, false, 1200, 800, 0, false, false }, // over a million decoded pixels: shrunk on a thread
+        { 2600, 1700, false, 800, 1200, 90, true, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " into " << c.maxWidth << "x"
@@ -206,13 +208,16 @@ TEST_P(JpegFitReferenceBothPaths, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOt
 
 TEST(JpegFitReference, APictureCutShortLeavesTheHistogramEmpty)
 {
-    const Bytes whole = ColourJpeg(1024, 680, 1);
     struct Case
     {
-        int maxWidth, maxHeight;  // shrunk while decoding, or kept at the decoded size
+        int width, height;
+        int maxWidth, maxHeight;  // shrunk while decoding (on a thread when large), or kept at the decoded size
     };
-    for (const Case& c : { Case{ 600, 400 }, Case{ 2000, 2000 } }) {
-        SCOPED_TRACE(testing::Message() << c.maxWidth << "x" << c.maxHeight);
+    for (const Case& c : { Case{ 1024, 680, 600, 400 }, Case{ 1024, 680, 2000, 2000 },
+                           Case{ 2600, 1700, 1200, 800 } }) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " into " << c.maxWidth << "x"
+                                        << c.maxHeight);
+        const Bytes whole = ColourJpeg(c.width, c.height, 1);
         const Bytes cut(whole.begin(), whole.begin() + long(whole.size() * 2 / 3));
         Histogram histogram;
         bool refused = false;

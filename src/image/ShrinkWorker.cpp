@@ -1,0 +1,95 @@
+#include "image/ShrinkWorker.h"
+
+#include "image/Histogram.h"
+
+#include <algorithm>
+#include <climits>
+
+ShrinkWorker::ShrinkWorker(const BilinearShrink& shrink, unsigned char* out, Histogram* histogram)
+    : m_shrink(shrink),
+      m_out(out),
+      m_histogram(histogram),
+      m_rowLength(shrink.SourceRowLength()),
+      m_rows(size_t(kRingRows) * m_rowLength)
+{
+    static_assert(kWakeBatch + 2 < kRingRows, "the decoder must never wait on a sleeping worker");
+    m_thread = std::thread(&ShrinkWorker::Run, this);
+}
+
+ShrinkWorker::~ShrinkWorker()
+{
+    if (m_thread.joinable())
+        Abandon();
+}
+
+unsigned char* ShrinkWorker::RowFor(int row)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    // The slot's previous row must be behind the worker.
+    if (row >= m_neededFrom + kRingRows && !m_abandoned) {
+        m_decoderWaiting = true;
+        m_changed.wait(lock, [&] { return row < m_neededFrom + kRingRows || m_abandoned; });
+        m_decoderWaiting = false;
+    }
+    return m_rows.data() + size_t(row % kRingRows) * m_rowLength;
+}
+
+void ShrinkWorker::Written(int row)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_decoded = row + 1;
+    if (m_workerWakesAt >= 0 && m_decoded >= m_workerWakesAt)
+        m_changed.notify_all();
+}
+
+void ShrinkWorker::Finish()
+{
+    m_thread.join();
+}
+
+void ShrinkWorker::Abandon()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_abandoned = true;
+        m_changed.notify_all();
+    }
+    m_thread.join();
+}
+
+bool ShrinkWorker::WaitForRow(int row)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (m_decoded > row)
+        return true;
+    // Woken for a batch of rows, not for each one; never for more rows
+    // than the shrink reads.
+    const int lastNeeded = m_shrink.LowerRow(m_shrink.Height() - 1);
+    m_workerWakesAt = std::min(row + 1 + kWakeBatch, lastNeeded + 1);
+    m_changed.wait(lock, [&] { return m_decoded >= m_workerWakesAt || m_abandoned; });
+    m_workerWakesAt = -1;
+    return !m_abandoned;
+}
+
+void ShrinkWorker::Release(int firstRowStillNeeded)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_neededFrom = firstRowStillNeeded;
+    if (m_decoderWaiting)
+        m_changed.notify_all();
+}
+
+void ShrinkWorker::Run()
+{
+    const int height = m_shrink.Height();
+    const size_t stride = size_t(m_shrink.Width()) * 3;
+    for (int row = 0; row < height; ++row) {
+        if (!WaitForRow(m_shrink.LowerRow(row)))
+            return;
+        unsigned char* out = m_out + size_t(row) * stride;
+        m_shrink.ShrinkRow(row, Slot(m_shrink.UpperRow(row)), Slot(m_shrink.LowerRow(row)), out);
+        if (m_histogram)
+            m_histogram->CountRow(out, size_t(m_shrink.Width()));
+        Release(row + 1 < height ? m_shrink.UpperRow(row + 1) : INT_MAX - kRingRows);
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Shrinks a large picture's decoded rows, and counts the histogram of the
+// result, on a thread of its own while the decoder reads the rows after
+// them: the fit into a box then takes about as long as the library's decode
+// alone. The work and its order are those of the decoder's own loop, so the
+// pixels and bins are the same.
+//
+// The decoder writes source row r into RowFor(r) and then calls Written(r),
+// in row order; afterwards Finish() waits for the last output row, or
+// Abandon() stops the worker after a failed decode. Neither call may be left
+// out: the destructor only joins.
+
+#include "image/BilinearShrink.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class Histogram;
+
+class ShrinkWorker
+{
+public:
+    // Pictures of at least this many decoded pixels are worth a thread.
+    static const long long kMinimumSourcePixels = 1000000;
+
+    // `out` receives shrink.Height() rows of shrink.Width() RGB pixels;
+    // `histogram` (may be null) counts them.
+    ShrinkWorker(const BilinearShrink& shrink, unsigned char* out, Histogram* histogram);
+    ~ShrinkWorker();
+
+    ShrinkWorker(const ShrinkWorker&) = delete;
+    ShrinkWorker& operator=(const ShrinkWorker&) = delete;
+
+    // Where source row `row` is to be decoded; waits while the worker still
+    // needs the row that was there before.
+    unsigned char* RowFor(int row);
+    // Source rows up to `row` are decoded.
+    void Written(int row);
+
+    void Finish();
+    void Abandon();
+
+private:
+    void Run();
+    const unsigned char* Slot(int row) const { return m_rows.data() + size_t(row % kRingRows) * m_rowLength; }
+    // Waits until source row `row` is decoded; false when the decode was abandoned.
+    bool WaitForRow(int row);
+    void Release(int firstRowStillNeeded);
+
+    // Rows in flight between the two threads, and how many rows the worker
+    // lets the decoder get ahead before it is woken.
+    static const int kRingRows = 64;
+    static const int kWakeBatch = 24;
+
+    const BilinearShrink& m_shrink;
+    unsigned char* m_out;
+    Histogram* m_histogram;
+    size_t m_rowLength;
+    std::vector<unsigned char> m_rows;
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_decoded = 0;         // source rows written so far
+    int m_neededFrom = 0;      // the worker reads no row before this one again
+    int m_workerWakesAt = -1;  // the worker sleeps until this many rows are decoded
+    bool m_decoderWaiting = false;
+    bool m_abandoned = false;
+
+    std::thread m_thread;
+};
