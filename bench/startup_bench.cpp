@@ -2,16 +2,37 @@
 // frame with the same title, each in a fresh process (what a process loads
 // once is part of its start), run alternately. Needs a display (xvfb-run).
 //
+// Two more children build only the toolkit's part of the program's start,
+// and nothing else: the main window's controls with empty choices, the least
+// of the window; and all of the program's windows with the same kinds and
+// numbers of controls (the choices filled with the 5D Mark II's numbers of
+// items), hidden where the program's are. Their ratios to the bare frame
+// tell how much of the program's own ratio is the toolkit's.
+//
 // The time is from just before the process is started to the first idle
 // moment with the window shown (and, for the program, connected to the
 // stand-in's 5D Mark II).
 #include "bench_timing.h"
 
 #include "app/VarlenApp.h"
+#include "image/MyBitmapStatic.h"
+#include "mainwindow/FixedWidthChoice.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
 #include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +88,163 @@ public:
     }
 };
 
+// The toolkit's part of the program's windows: the choices filled before the
+// window shows, one layout.
+class ControlsOnlyApp : public wxApp
+{
+public:
+    // All windows and the choices' items, or the main window with empty choices.
+    explicit ControlsOnlyApp(bool everything) : m_everything(everything) {}
+
+    bool OnInit() override
+    {
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxString("Varlen for Mac - Connected to ") + kCamera,
+                                     wxDefaultPosition, wxSize(800, 650));
+        if (m_everything) {
+            BuildLiveViewWindow(frame);
+            BuildPreviewWindow(frame);
+        }
+        BuildMainWindow(frame, m_everything);
+        frame->Show(true);
+        Bind(wxEVT_IDLE, [frame](wxIdleEvent&) {
+            if (WindowReady(frame, false))
+                ReportReadyAndExit();
+        });
+        return true;
+    }
+
+private:
+    bool m_everything;
+
+    static wxMenu* Menu(int items)
+    {
+        wxMenu* menu = new wxMenu;
+        for (int i = 0; i < items; ++i)
+            menu->Append(wxID_HIGHEST + 1 + i, wxString::Format("Menu command %d...", i + 1));
+        return menu;
+    }
+
+    static void Fill(wxChoice* choice, int items)
+    {
+        wxArrayString texts;
+        for (int i = 0; i < items; ++i)
+            texts.Add(wxString::Format("Setting %d", i + 1));
+        choice->Append(texts);
+        choice->SetSelection(0);
+    }
+
+    static void BuildMainWindow(wxFrame* frame, bool withItems)
+    {
+        wxMenuBar* menuBar = new wxMenuBar;
+        menuBar->Append(Menu(4), "File");
+        menuBar->Append(Menu(13), "Camera");
+        menuBar->Append(Menu(21), "View");
+        menuBar->Append(Menu(5), "&Help");
+        frame->SetMenuBar(menuBar);
+
+        wxBoxSizer* windowSizer = new wxBoxSizer(wxVERTICAL);
+        frame->SetSizer(windowSizer);
+        wxBoxSizer* mainRow = new wxBoxSizer(wxHORIZONTAL);
+        windowSizer->Add(mainRow, 1, wxEXPAND);
+        wxScrolledWindow* scrolled = new wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                          wxVSCROLL | wxBORDER_NONE);
+        scrolled->SetScrollRate(0, 10);
+        mainRow->Add(scrolled, 0, wxEXPAND);
+        wxPanel* panel = new wxPanel(scrolled);
+        wxBoxSizer* scrolledArea = new wxBoxSizer(wxVERTICAL);
+        scrolled->SetSizer(scrolledArea);
+        scrolledArea->Add(panel, 0, wxEXPAND);
+        wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+        panel->SetSizer(column);
+
+        for (const char* label : { "Release", "Preview", "Settings...", "<- Prev Image", "Next Image ->",
+                                   "Shutter Release: OFF" })
+            column->Add(new wxButton(panel, wxID_ANY, label), 0, wxALL, 5);
+        column->Add(new wxCheckBox(panel, wxID_ANY, "Auto-bracket"), 0, wxALL, 5);
+        wxGauge* gauge = new wxGauge(panel, wxID_ANY, 100);
+        column->Add(gauge, 0, wxEXPAND);
+        gauge->Show(false);
+        for (int i = 0; i < 19; ++i) {
+            wxStaticText* label = new wxStaticText(panel, wxID_ANY, "Exposure comp.:");
+            column->Add(label, 0, wxALL, 5);
+            if (i == 18)
+                label->Show(false);
+        }
+        // The narrow choices keep their width, the wide ones fit their items.
+        const int narrowItems[] = { 56, 19, 5, 23, 13, 13, 4, 4 };
+        for (size_t i = 0; i < sizeof narrowItems / sizeof narrowItems[0]; ++i) {
+            wxChoice* choice = new FixedWidthChoice(panel, wxID_ANY, 50);
+            if (withItems)
+                Fill(choice, narrowItems[i]);
+            column->Add(choice, 0, wxALL, 2);
+            if (i == 2)
+                choice->Show(false);
+        }
+        for (int items : { 27, 9, 76, 3, 9 }) {
+            wxChoice* choice = new wxChoice(panel, wxID_ANY);
+            if (withItems)
+                Fill(choice, items);
+            column->Add(choice, 0, wxEXPAND | wxALL, 2);
+        }
+        wxTextCtrl* comment = new wxTextCtrl(panel, wxID_ANY, wxEmptyString);
+        comment->Enable(false);
+        column->Add(comment, 0, wxEXPAND | wxALL, 2);
+        column->Add(new MyBitmapStatic(panel, wxID_ANY, wxDefaultPosition, wxSize(256, 128), wxBORDER_NONE), 0,
+                    wxALL, 5);
+        scrolled->SetMinSize(wxSize(column->GetMinSize().GetWidth() + 16, -1));
+        scrolled->FitInside();
+
+        MyBitmapStatic* picture = new MyBitmapStatic(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                     wxBORDER_NONE);
+        picture->SetBackgroundColour(wxColour(96, 96, 96));
+        mainRow->Add(picture, 1, wxEXPAND | wxALL, 5);
+        for (int i = 0; i < 4; ++i) {
+            wxButton* hidden = new wxButton(picture, wxID_ANY, "Button");
+            hidden->Show(false);
+            hidden->Enable(false);
+        }
+        wxStatusBar* status = new wxStatusBar(frame, wxID_ANY, wxSTB_SIZEGRIP | wxBORDER_NONE);
+        const int widths[2] = { -1, 160 };
+        status->SetFieldsCount(2, widths);
+        status->SetStatusText(wxString("Connected to ") + kCamera, 0);
+        windowSizer->Add(status, 0, wxEXPAND);
+        frame->Layout();
+    }
+
+    static void BuildLiveViewWindow(wxFrame* frame)
+    {
+        wxDialog* dialog = new wxDialog(frame, wxID_ANY, "Live View", wxDefaultPosition, wxSize(617, 560),
+                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+        dialog->SetSizer(top);
+        top->Add(new MyBitmapStatic(dialog, wxID_ANY, wxDefaultPosition, wxSize(20, 20), wxBORDER_NONE), 1,
+                 wxEXPAND);
+        wxBoxSizer* bottomRow = new wxBoxSizer(wxHORIZONTAL);
+        top->Add(bottomRow, 0, wxEXPAND);
+        bottomRow->Add(new MyBitmapStatic(dialog, wxID_ANY, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE));
+        wxBoxSizer* controls = new wxBoxSizer(wxVERTICAL);
+        bottomRow->Add(controls, 1);
+        for (const char* label : { "Release", "Preview" })
+            controls->Add(new wxButton(dialog, wxID_ANY, label), 0, wxALL, 5);
+        for (const char* label : { "Histogram", "DoF preview", "Zoom" })
+            controls->Add(new wxCheckBox(dialog, wxID_ANY, label), 0, wxALL, 5);
+        wxBoxSizer* lensRow = new wxBoxSizer(wxHORIZONTAL);
+        controls->Add(lensRow);
+        for (const char* label : { "<<<", "<<", "<", ">", ">>", ">>>" })
+            lensRow->Add(new wxButton(dialog, wxID_ANY, label, wxDefaultPosition, wxSize(50, -1)));
+        bottomRow->Add(new MyBitmapStatic(dialog, wxID_ANY, wxDefaultPosition, wxSize(180, 100), wxBORDER_NONE));
+        dialog->SetMinClientSize(top->CalcMin());
+    }
+
+    static void BuildPreviewWindow(wxFrame* frame)
+    {
+        wxDialog* dialog = new wxDialog(frame, wxID_ANY, "Image Preview", wxDefaultPosition, wxSize(400, 300),
+                                        wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
+        wxScrolledWindow* scrolled = new wxScrolledWindow(dialog, wxID_ANY);
+        new MyBitmapStatic(scrolled, wxID_ANY, wxDefaultPosition, wxSize(20, 20), wxBORDER_NONE);
+    }
+};
+
 class ProgramApp : public VarlenApp
 {
 public:
@@ -83,9 +261,16 @@ public:
     }
 };
 
-int RunChild(bool program, int argc, char** argv)
+int RunChild(const char* mode, int argc, char** argv)
 {
-    wxApp::SetInstance(program ? static_cast<wxApp*>(new ProgramApp) : new BareApp);
+    if (std::strcmp(mode, "program") == 0)
+        wxApp::SetInstance(new ProgramApp);
+    else if (std::strcmp(mode, "all-controls") == 0)
+        wxApp::SetInstance(new ControlsOnlyApp(true));
+    else if (std::strcmp(mode, "main-controls") == 0)
+        wxApp::SetInstance(new ControlsOnlyApp(false));
+    else
+        wxApp::SetInstance(new BareApp);
     return wxEntry(argc, argv);
 }
 
@@ -126,7 +311,7 @@ double TimeChild(const char* self, const char* mode)
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(std::strcmp(argv[2], "program") == 0, 1, argv);
+        return RunChild(argv[2], 1, argv);
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "needs a display: run under xvfb-run\n");
         return 2;
@@ -152,23 +337,27 @@ int main(int argc, char** argv)
     setenv("VARLEN_CAMERAS", kCamera, 1);
 
     const int runs = 9;
-    std::vector<double> program;
-    std::vector<double> bare;
+    const char* const modes[] = { "program", "bare", "main-controls", "all-controls" };
+    std::vector<double> times[4];
     for (int i = 0; i < runs + 1; ++i) {
-        const double p = TimeChild(self, "program");
-        const double b = TimeChild(self, "bare");
-        if (p < 0 || b < 0) {
-            std::fprintf(stderr, "a child did not get its window up\n");
-            return 1;
-        }
-        if (i > 0) {  // the first pair warms the disk cache
-            program.push_back(p);
-            bare.push_back(b);
+        for (int m = 0; m < 4; ++m) {
+            const double ms = TimeChild(self, modes[m]);
+            if (ms < 0) {
+                std::fprintf(stderr, "the %s child did not get its window up\n", modes[m]);
+                return 1;
+            }
+            if (i > 0)  // the first round warms the disk cache
+                times[m].push_back(ms);
         }
     }
-    const double programMs = Median(program);
-    const double bareMs = Median(bare);
-    std::printf("startup_ms=%.1f\nbare_frame_ms=%.1f\n", programMs, bareMs);
+    const double programMs = Median(times[0]);
+    const double bareMs = Median(times[1]);
+    const double mainControlsMs = Median(times[2]);
+    const double allControlsMs = Median(times[3]);
+    std::printf("startup_ms=%.1f\nbare_frame_ms=%.1f\nmain_controls_empty_ms=%.1f\nall_controls_ms=%.1f\n",
+                programMs, bareMs, mainControlsMs, allControlsMs);
     std::printf("startup_over_bare_frame=%.3f (goal: at most 1.3)\n", programMs / bareMs);
+    std::printf("main_controls_empty_over_bare_frame=%.3f\n", mainControlsMs / bareMs);
+    std::printf("all_controls_over_bare_frame=%.3f\n", allControlsMs / bareMs);
     return 0;
 }
