@@ -11,6 +11,7 @@
 #include "image/JpegGeometry.h"
 #include "sdk/builder/FileBuilder.h"
 #include "sdk/builder/JpegEncoder.h"
+#include "support/HistogramMatch.h"
 
 #include <jpeglib.h>
 
@@ -195,14 +196,7 @@ TEST_P(JpegFitReferenceBothPaths, EveryPixelAndBinMatchTheStepsDoneOneAfterTheOt
         for (size_t i = 0; i < expected.rgb.size(); ++i)
             differing += picture.Pixels()[i] != expected.rgb[i];
         EXPECT_EQ(differing, 0u);
-        EXPECT_EQ(histogram.Count(), expectedHistogram.Count());
-        for (int i = 0; i < 256; ++i) {
-            ASSERT_EQ(histogram.GetRed(i), expectedHistogram.GetRed(i)) << i;
-            ASSERT_EQ(histogram.GetGreen(i), expectedHistogram.GetGreen(i)) << i;
-            ASSERT_EQ(histogram.GetBlue(i), expectedHistogram.GetBlue(i)) << i;
-            ASSERT_EQ(histogram.GetAll(i), expectedHistogram.GetAll(i)) << i;
-        }
-        EXPECT_EQ(histogram.m_maxAll, expectedHistogram.m_maxAll);
+        ExpectSameHistogram(histogram, expectedHistogram);
     }
 }
 

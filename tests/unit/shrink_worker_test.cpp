@@ -8,6 +8,7 @@
 #include "image/BilinearShrink.h"
 #include "image/Histogram.h"
 #include "image/ShrinkWorker.h"
+#include "support/HistogramMatch.h"
 
 #include <chrono>
 #include <cstring>
@@ -41,17 +42,6 @@ Bytes ShrunkInline(const Bytes& source, const BilinearShrink& shrink, Histogram&
         histogram.CountRow(out.data() + size_t(row) * stride, size_t(shrink.Width()));
     }
     return out;
-}
-
-void ExpectSameHistogram(Histogram& actual, Histogram& expected)
-{
-    ASSERT_EQ(actual.Count(), expected.Count());
-    for (int i = 0; i < 256; ++i) {
-        ASSERT_EQ(actual.GetRed(i), expected.GetRed(i)) << i;
-        ASSERT_EQ(actual.GetGreen(i), expected.GetGreen(i)) << i;
-        ASSERT_EQ(actual.GetBlue(i), expected.GetBlue(i)) << i;
-        ASSERT_EQ(actual.GetAll(i), expected.GetAll(i)) << i;
-    }
 }
 
 }  // namespace
