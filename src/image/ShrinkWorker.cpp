@@ -22,24 +22,31 @@ ShrinkWorker::~ShrinkWorker()
         Abandon();
 }
 
+bool ShrinkWorker::SlotFree(int row) const
+{
+    return row < m_neededFrom.load() + kRingRows;
+}
+
 unsigned char* ShrinkWorker::RowFor(int row)
 {
-    std::unique_lock<std::mutex> lock(m_lock);
     // The slot's previous row must be behind the worker.
-    if (row >= m_neededFrom + kRingRows && !m_abandoned) {
-        m_decoderWaiting = true;
-        m_changed.wait(lock, [&] { return row < m_neededFrom + kRingRows || m_abandoned; });
-        m_decoderWaiting = false;
+    if (!SlotFree(row)) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_decoderWaitsFor = row;
+        m_changed.wait(lock, [&] { return SlotFree(row) || m_abandoned; });
+        m_decoderWaitsFor = -1;
     }
     return m_rows.data() + size_t(row % kRingRows) * m_rowLength;
 }
 
 void ShrinkWorker::Written(int row)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
     m_decoded = row + 1;
-    if (m_workerWakesAt >= 0 && m_decoded >= m_workerWakesAt)
+    const int wakesAt = m_workerWakesAt;
+    if (wakesAt >= 0 && row + 1 >= wakesAt) {
+        std::lock_guard<std::mutex> lock(m_lock);
         m_changed.notify_all();
+    }
 }
 
 void ShrinkWorker::Finish()
@@ -59,12 +66,12 @@ void ShrinkWorker::Abandon()
 
 bool ShrinkWorker::WaitForRow(int row)
 {
-    std::unique_lock<std::mutex> lock(m_lock);
     if (m_decoded > row)
         return true;
     // Woken for a batch of rows, not for each one; never for more rows
     // than the shrink reads.
     const int lastNeeded = m_shrink.LowerRow(m_shrink.Height() - 1);
+    std::unique_lock<std::mutex> lock(m_lock);
     m_workerWakesAt = std::min(row + 1 + kWakeBatch, lastNeeded + 1);
     m_changed.wait(lock, [&] { return m_decoded >= m_workerWakesAt || m_abandoned; });
     m_workerWakesAt = -1;
@@ -73,10 +80,12 @@ bool ShrinkWorker::WaitForRow(int row)
 
 void ShrinkWorker::Release(int firstRowStillNeeded)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
     m_neededFrom = firstRowStillNeeded;
-    if (m_decoderWaiting)
+    const int waitsFor = m_decoderWaitsFor;
+    if (waitsFor >= 0 && SlotFree(waitsFor)) {
+        std::lock_guard<std::mutex> lock(m_lock);
         m_changed.notify_all();
+    }
 }
 
 void ShrinkWorker::Run()

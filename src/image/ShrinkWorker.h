@@ -7,11 +7,12 @@
 //
 // The decoder writes source row r into RowFor(r) and then calls Written(r),
 // in row order; afterwards Finish() waits for the last output row, or
-// Abandon() stops the worker after a failed decode. Neither call may be left
-// out: the destructor only joins.
+// Abandon() stops the worker after a failed decode (as the destructor does
+// with a worker still running).
 
 #include "image/BilinearShrink.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -47,6 +48,7 @@ private:
     const unsigned char* Slot(int row) const { return m_rows.data() + size_t(row % kRingRows) * m_rowLength; }
     // Waits until source row `row` is decoded; false when the decode was abandoned.
     bool WaitForRow(int row);
+    bool SlotFree(int row) const;
     void Release(int firstRowStillNeeded);
 
     // Rows in flight between the two threads, and how many rows the worker
@@ -60,13 +62,18 @@ private:
     size_t m_rowLength;
     std::vector<unsigned char> m_rows;
 
+    // The counters are read and written without the lock; the lock and the
+    // condition only put a side to sleep and wake it. Each side publishes
+    // that it sleeps before it looks at the other's counter once more, and
+    // the other looks at that after it moves its counter (all sequentially
+    // consistent), so one of the two always sees the other.
     std::mutex m_lock;
     std::condition_variable m_changed;
-    int m_decoded = 0;         // source rows written so far
-    int m_neededFrom = 0;      // the worker reads no row before this one again
-    int m_workerWakesAt = -1;  // the worker sleeps until this many rows are decoded
-    bool m_decoderWaiting = false;
-    bool m_abandoned = false;
+    std::atomic<int> m_decoded{0};          // source rows written so far
+    std::atomic<int> m_neededFrom{0};       // the worker reads no row before this one again
+    std::atomic<int> m_workerWakesAt{-1};   // the worker sleeps until this many rows are decoded
+    std::atomic<int> m_decoderWaitsFor{-1}; // the decoder sleeps until this row's slot is free
+    std::atomic<bool> m_abandoned{false};
 
     std::thread m_thread;
 };
