@@ -8,38 +8,26 @@ namespace {
 
 const int kShotCounts[] = {3, 5, 7, 9, 11, 13, 15};
 const int kShotCountItems = int(sizeof kShotCounts / sizeof kShotCounts[0]);
-const int kIntervalItems = 12;
+// Thirds of a stop, 1 to 12.
+const char* const kIntervalTexts[] = {"1/3",   "2/3",   "1", "1 1/3", "1 2/3", "2",
+                                      "2 1/3", "2 2/3", "3", "3 1/3", "3 2/3", "4"};
+const int kIntervalItems = int(sizeof kIntervalTexts / sizeof kIntervalTexts[0]);
 
 }  // namespace
 
 wxArrayString AutoBracketShotItems()
 {
     wxArrayString items;
-    items.Add(_("3"));
-    items.Add(_("5"));
-    items.Add(_("7"));
-    items.Add(_("9"));
-    items.Add(_("11"));
-    items.Add(_("13"));
-    items.Add(_("15"));
+    for (int shots : kShotCounts)
+        items.Add(wxString::Format("%d", shots));
     return items;
 }
 
 wxArrayString AutoBracketIntervalItems()
 {
     wxArrayString items;
-    items.Add(_("1/3"));
-    items.Add(_("2/3"));
-    items.Add(_("1"));
-    items.Add(_("1 1/3"));
-    items.Add(_("1 2/3"));
-    items.Add(_("2"));
-    items.Add(_("2 1/3"));
-    items.Add(_("2 2/3"));
-    items.Add(_("3"));
-    items.Add(_("3 1/3"));
-    items.Add(_("3 2/3"));
-    items.Add(_("4"));
+    for (const char* text : kIntervalTexts)
+        items.Add(wxGetTranslation(text));
     return items;
 }
 

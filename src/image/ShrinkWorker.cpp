@@ -36,7 +36,7 @@ unsigned char* ShrinkWorker::RowFor(int row)
         m_changed.wait(lock, [&] { return SlotFree(row) || m_abandoned; });
         m_decoderWaitsFor = -1;
     }
-    return m_rows.data() + size_t(row % kRingRows) * m_rowLength;
+    return Slot(row);
 }
 
 void ShrinkWorker::Written(int row)

@@ -45,6 +45,7 @@ public:
 
 private:
     void Run();
+    unsigned char* Slot(int row) { return m_rows.data() + size_t(row % kRingRows) * m_rowLength; }
     const unsigned char* Slot(int row) const { return m_rows.data() + size_t(row % kRingRows) * m_rowLength; }
     // Waits until source row `row` is decoded; false when the decode was abandoned.
     bool WaitForRow(int row);

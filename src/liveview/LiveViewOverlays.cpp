@@ -1,6 +1,7 @@
 #include "liveview/LiveViewOverlays.h"
 
 #include "camera/Camera.h"
+#include "camera/CameraDownload.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,17 +109,8 @@ uint32_t LiveHistogramFullScale(const CCamera& camera)
 
 int EvfRotation(int orientation)
 {
-    switch (orientation)
-    {
-    case 1:
-        return 270;
-    case 2:
-        return 90;
-    case 3:
-        return 180;
-    default:
-        return 0;
-    }
+    // The turn a download stamps; the camera's own way up is no turn here.
+    return std::max(StampedRotation(orientation), 0);
 }
 
 wxRect ZoomFrameRect(int width, int height, wxPoint zoom, wxSize sensor, int rotation, bool mirror)
