@@ -1,6 +1,7 @@
 #include "gui/dialog_driver.h"
 
 #include "mainwindow/VarlenWin.h"
+#include "support/RealInput.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -50,6 +51,17 @@ void PressEscape(wxDialog& dialog)
     target->GetEventHandler()->ProcessEvent(key);
 }
 
+// Activates the dialog as a window manager would, types the key and waits
+// for the run to end; "" when the dialog became active and took the key.
+wxString TypeKey(wxDialog& dialog, int key)
+{
+    if (!ActivateWindow(dialog))
+        return "the dialog never became active";
+    PressKey(key);
+    WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(3000));
+    return "";
+}
+
 // Ends the run as asked; returns what went wrong ("" when the end was there).
 wxString End(wxDialog& dialog, DialogEnd end)
 {
@@ -65,6 +77,10 @@ wxString End(wxDialog& dialog, DialogEnd end)
     case DialogEnd::Escape:
         PressEscape(dialog);
         return "";
+    case DialogEnd::EscapeKey:
+        return TypeKey(dialog, WXK_ESCAPE);
+    case DialogEnd::ReturnKey:
+        return TypeKey(dialog, WXK_RETURN);
     }
     return "unknown end";
 }

@@ -22,13 +22,17 @@ enum class DialogEnd
     Ok,        // the OK button's wxEVT_BUTTON
     Cancel,    // the Cancel button's wxEVT_BUTTON
     CloseBox,  // Close(), as the window manager's close box does
-    Escape,    // an Escape key through the char hook
+    Escape,    // an Escape key through the char hook (the dialog's decision only)
+    EscapeKey, // a real Escape key through the X server, to the dialog made active
+    ReturnKey, // a real Return key through the X server, to the dialog made active
 };
 
-// Every way out of a dialog, and every way but OK.
+// Every way out of a dialog, and every way but OK. The real Escape key is
+// among them: it reaches the dialog only when its focus lets it.
 inline constexpr DialogEnd kEveryDialogEnd[] = {DialogEnd::Ok, DialogEnd::Cancel, DialogEnd::CloseBox,
-                                                DialogEnd::Escape};
-inline constexpr DialogEnd kEndsWithoutOk[] = {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape};
+                                                DialogEnd::Escape, DialogEnd::EscapeKey};
+inline constexpr DialogEnd kEndsWithoutOk[] = {DialogEnd::Cancel, DialogEnd::CloseBox, DialogEnd::Escape,
+                                               DialogEnd::EscapeKey};
 
 // What happened in one run.
 struct DialogRun

@@ -70,6 +70,8 @@ TEST_F(DialogDriverTest, EachEndClosesTheRealModalRunAndOnlyOkCopiesBack)
         {DialogEnd::Cancel, wxID_CANCEL, "Stored"},
         {DialogEnd::CloseBox, wxID_CANCEL, "Stored"},
         {DialogEnd::Escape, wxID_CANCEL, "Stored"},
+        {DialogEnd::EscapeKey, wxID_CANCEL, "Stored"},
+        {DialogEnd::ReturnKey, wxID_OK, "Typed"},
     };
     for (const auto& c : cases)
     {
@@ -81,7 +83,7 @@ TEST_F(DialogDriverTest, EachEndClosesTheRealModalRunAndOnlyOkCopiesBack)
         EXPECT_EQ(m_modalResult, c.result) << int(c.end);
         EXPECT_EQ(m_name, c.name) << int(c.end);
     }
-    EXPECT_EQ(m_boxes.Dialogs().size(), 4u);
+    EXPECT_EQ(m_boxes.Dialogs().size(), std::size(cases));
 }
 
 TEST_F(DialogDriverTest, AFailedStepEndsTheRunWithCancel)
