@@ -4,6 +4,7 @@
 #include "camera/CameraDownload.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 const wxColour kEvfPaneBlue(0, 168, 185);
@@ -48,6 +49,49 @@ void Line(wxImage& image, int x1, int y1, int x2, int y2, const wxColour& colour
             y1 += sy;
         }
     }
+}
+
+// The same line with ends that may lie far outside the image (a count far
+// above full scale): cut where it leaves the image's rectangle widened by a
+// pixel, so it keeps its slope and only the part that can show is walked.
+void ClippedLine(wxImage& image, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const wxColour& colour)
+{
+    const int64_t left = -1, top = -1, right = image.GetWidth(), bottom = image.GetHeight();
+    auto inside = [&](int64_t x, int64_t y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x1, y1) && inside(x2, y2))
+    {
+        Line(image, int(x1), int(y1), int(x2), int(y2), colour);
+        return;
+    }
+    const double dx = double(x2 - x1), dy = double(y2 - y1);
+    double enter = 0, leave = 1;
+    const struct
+    {
+        double p, q;
+    } edges[] = {
+        {-dx, double(x1 - left)}, {dx, double(right - x1)}, {-dy, double(y1 - top)}, {dy, double(bottom - y1)}};
+    for (const auto& edge : edges)
+    {
+        if (edge.p == 0)
+        {
+            if (edge.q < 0)
+                return;
+            continue;
+        }
+        const double t = edge.q / edge.p;
+        if (edge.p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return;
+    auto at = [&](double t, int64_t from, double delta) { return int(std::llround(double(from) + t * delta)); };
+    // An end left where it was keeps its own pixel rule (the last one is not
+    // drawn); a cut end lies on the widened edge, outside the image.
+    const int ax = enter > 0 ? at(enter, x1, dx) : int(x1), ay = enter > 0 ? at(enter, y1, dy) : int(y1);
+    const int bx = leave < 1 ? at(leave, x1, dx) : int(x2), by = leave < 1 ? at(leave, y1, dy) : int(y2);
+    Line(image, ax, ay, bx, by, colour);
 }
 
 void Outline(wxImage& image, const wxRect& r, const wxColour& colour)
@@ -153,12 +197,11 @@ int LiveHistogramX(int level, int width)
     return MulDiv(width, level, kLiveHistogramLevels);
 }
 
-int LiveHistogramY(uint32_t count, int height, uint32_t fullScale)
+int64_t LiveHistogramY(uint32_t count, int height, uint32_t fullScale)
 {
     if (fullScale == 0)
         return height;
-    const int64_t y = int64_t(height) - int64_t(uint64_t(count) * uint64_t(std::max(0, height)) / fullScale);
-    return int(std::max<int64_t>(y, -1));
+    return int64_t(height) - int64_t(uint64_t(count) * uint64_t(std::max(0, height)) / fullScale);
 }
 
 void DrawLiveHistogram(wxImage& pane, const uint32_t* counts, uint32_t fullScale, const LiveHistogramCurves& curves)
@@ -170,8 +213,8 @@ void DrawLiveHistogram(wxImage& pane, const uint32_t* counts, uint32_t fullScale
     auto count = [&](int level, int channel) { return counts[size_t(level) * 4 + size_t(channel)]; };
     if (curves.intensity)
         for (int i = 0; i < kLiveHistogramLevels; ++i)
-            Line(pane, LiveHistogramX(i, w), h, LiveHistogramX(i, w), LiveHistogramY(count(i, 0), h, fullScale),
-                 kEvfLuminanceBars);
+            ClippedLine(pane, LiveHistogramX(i, w), h, LiveHistogramX(i, w), LiveHistogramY(count(i, 0), h, fullScale),
+                        kEvfLuminanceBars);
     const struct
     {
         bool shown;
@@ -184,8 +227,8 @@ void DrawLiveHistogram(wxImage& pane, const uint32_t* counts, uint32_t fullScale
         if (!curve.shown)
             continue;
         for (int i = 1; i < kLiveHistogramLevels; ++i)
-            Line(pane, LiveHistogramX(i - 1, w), LiveHistogramY(count(i - 1, curve.channel), h, fullScale),
-                 LiveHistogramX(i, w), LiveHistogramY(count(i, curve.channel), h, fullScale), curve.colour);
+            ClippedLine(pane, LiveHistogramX(i - 1, w), LiveHistogramY(count(i - 1, curve.channel), h, fullScale),
+                        LiveHistogramX(i, w), LiveHistogramY(count(i, curve.channel), h, fullScale), curve.colour);
     }
 }
 

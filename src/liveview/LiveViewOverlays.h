@@ -39,10 +39,12 @@ struct LiveHistogramCurves
 };
 // x of level i on a pane `width` wide.
 int LiveHistogramX(int level, int width);
-// y of a count on a pane `height` high; counts above full scale stop one
-// pixel above the pane, as cut off as any higher.
-int LiveHistogramY(uint32_t count, int height, uint32_t fullScale);
-// Background, grid, luminance bars and colour curves into `pane`.
+// y of a count on a pane `height` high; a count above full scale lies above
+// the pane, as far as its count says (64 bits: far above with a small full
+// scale and a tall pane).
+int64_t LiveHistogramY(uint32_t count, int height, uint32_t fullScale);
+// Background, grid, luminance bars and colour curves into `pane`, clipped to
+// it: a segment to a point above the pane keeps its slope up to the edge.
 void DrawLiveHistogram(wxImage& pane, const uint32_t* counts, uint32_t fullScale, const LiveHistogramCurves& curves);
 
 // The navigator before it is turned: the sensor's outline as a band across

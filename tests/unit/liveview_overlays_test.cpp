@@ -8,6 +8,7 @@
 #include "liveview/LiveViewOverlays.h"
 #include "sdk/LiveViewFrames.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -95,16 +96,17 @@ TEST(LiveViewOverlays, TheNavigatorBoxIsTurnedLikeThePicture)
     }
 }
 
-TEST(LiveViewOverlays, HistogramHeightsStopOnePixelAboveThePane)
+TEST(LiveViewOverlays, HistogramHeightsAboveFullScaleLieAboveThePane)
 {
     const struct
     {
         uint32_t count;
         uint32_t fullScale;
-        int y;
+        int64_t y;
     } cases[] = {
-        {0, 3328, 100},  {3328, 3328, 0},     {1664, 3328, 50},     {6656, 3328, -1},
-        {36864, 36864, 0}, {0xFFFFFFFFu, 8192, -1}, {50000000, 36864, -1}, {100, 0, 100},
+        {0, 3328, 100},    {3328, 3328, 0},   {1664, 3328, 50},           {6656, 3328, -100},
+        {3362, 3328, -1},  {36864, 36864, 0}, {0xFFFFFFFFu, 8192, -52428699}, {50000000, 36864, -135533},
+        {100, 0, 100},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LiveHistogramY(c.count, 100, c.fullScale), c.y) << c.count << " of " << c.fullScale;
@@ -137,6 +139,55 @@ TEST(LiveViewOverlays, TheLiveHistogramDrawsTheCurvesAskedFor)
     DrawLiveHistogram(second, counts.data(), 3328, noRed);
     EXPECT_TRUE(BoxOf(second, wxColour(255, 0, 0)).IsEmpty());
     EXPECT_TRUE(BoxOf(second, wxColour(90, 90, 90)).IsEmpty());
+}
+
+TEST(LiveViewOverlays, ASegmentToAPointAboveThePaneKeepsItsSlopeUpToTheEdge)
+{
+    // 2560 pixels across: level i at x = 10 i. Red rises from 0 at level 0
+    // to `peak` at level 1 and stays there, so the one red segment in the
+    // pane runs from (0, 100) towards (10, y(peak)).
+    const struct
+    {
+        uint32_t peak;
+        int topRowX;   // where the segment leaves the pane
+    } cases[] = {
+        {2 * 3328, 5},        // y(peak) = -100: crosses the top edge half way
+        {4 * 3328, 3},        // y(peak) = -300: a quarter of the way (2.5, rounded)
+        {0xFFFFFFFFu, 0},     // about 129 million pixels up: all but upright
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint32_t> counts(256 * 4, 0);
+        for (int level = 1; level < 256; ++level)
+            counts[size_t(level) * 4 + 1] = c.peak;
+        LiveHistogramCurves redOnly;
+        redOnly.intensity = redOnly.green = redOnly.blue = false;
+        wxImage pane(2560, 100);
+        DrawLiveHistogram(pane, counts.data(), 3328, redOnly);
+        const double run = 10.0 / double(100 - LiveHistogramY(c.peak, 100, 3328));   // x per pixel up
+        for (int y = 0; y < 100; ++y)
+        {
+            const wxRect row = BoxOf(pane.GetSubImage(wxRect(0, y, 2560, 1)), kEvfRedCurve);
+            ASSERT_FALSE(row.IsEmpty()) << "peak " << c.peak << ": no red in row " << y;
+            // On the straight line from (0, 100), to within a pixel.
+            const double x = run * (100 - y);
+            EXPECT_LE(std::abs(row.GetLeft() - x), 1.0) << "peak " << c.peak << " row " << y;
+            EXPECT_LE(std::abs(row.GetRight() - x), 1.0) << "peak " << c.peak << " row " << y;
+            if (y == 0)
+            {
+                EXPECT_EQ(row.GetLeft(), c.topRowX) << c.peak;
+            }
+        }
+    }
+
+    // Luminance bars far above full scale fill their column to the top.
+    std::vector<uint32_t> counts(256 * 4, 0);
+    counts[7 * 4] = 0xFFFFFFFFu;
+    wxImage pane(180, 100);
+    LiveHistogramCurves barsOnly;
+    barsOnly.red = barsOnly.green = barsOnly.blue = false;
+    DrawLiveHistogram(pane, counts.data(), 3328, barsOnly);
+    EXPECT_EQ(BoxOf(pane, kEvfLuminanceBars), wxRect(LiveHistogramX(7, 180), 0, 1, 100));
 }
 
 TEST(LiveViewOverlays, SensorSizeAndFullScalePerBody)
