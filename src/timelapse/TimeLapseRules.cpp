@@ -9,10 +9,14 @@
 
 namespace {
 
-// Time differences go into "%d" as int: a time_t there asserts.
-int Seconds(time_t difference)
+// A count of seconds into a text whose translation keeps "%d": the count
+// is 64-bit (a start or end decades ahead does not fit an int), and a
+// time_t given to "%d" asserts.
+wxString WithSeconds(const wxString& format, long long seconds)
 {
-    return int(difference);
+    wxString wide = format;
+    wide.Replace("%d", "%lld");
+    return wxString::Format(wide, seconds);
 }
 
 using BodyFlag = bool CCamera::*;
@@ -60,15 +64,15 @@ TimeLapseTickResult DecideTick(TimeLapseTickState& state, time_t now, bool frame
         }
         else
         {
-            text = wxString::Format(_("%d secs until next shot"), Seconds(wait));
+            text = WithSeconds(_("%d secs until next shot"), wait);
         }
 
         if (state.useEndTime)
-            text += wxString::Format(_(", %d secs to end of sequence"), Seconds(state.endTime - now));
+            text += WithSeconds(_(", %d secs to end of sequence"), state.endTime - now);
         else
             text += wxString::Format(_(", %d shots remaining"), state.framesRemaining);
         if (state.nextShotTime < now)
-            text += wxString::Format(_(", running %d secs late"), Seconds(now - state.nextShotTime));
+            text += WithSeconds(_(", running %d secs late"), now - state.nextShotTime);
     }
 
     result.status = StatusTimePrefix(now) + text;
@@ -89,18 +93,19 @@ wxString StatusTimePrefix(time_t now)
 
 wxString LongestStatusLine()
 {
-    // A start or end a year away, a frame count at its limit, a series far behind.
-    const int far = 99999999;
+    // A start or end as far ahead as a date can be chosen (the year 9999),
+    // a frame count at its limit, a series far behind.
+    const long long far = 999999999999LL;
     const int frames = 100000;
     const wxString prefix = "00:00:00: ";
     const wxString lines[] = {
         prefix + wxString::Format(_("Taking photo %d"), frames) + wxString::Format(_(", %d shots remaining"), frames) +
-            wxString::Format(_(", running %d secs late"), far) + _(" - running"),
+            WithSeconds(_(", running %d secs late"), far) + _(" - running"),
         prefix + wxString::Format(_("Taking photo %d"), frames) +
-            wxString::Format(_(", %d secs to end of sequence"), far) +
-            wxString::Format(_(", running %d secs late"), far) + _(" - running"),
-        prefix + wxString::Format(_("%d secs until next shot"), far) +
-            wxString::Format(_(", %d secs to end of sequence"), far) + _(" - running"),
+            WithSeconds(_(", %d secs to end of sequence"), far) +
+            WithSeconds(_(", running %d secs late"), far) + _(" - running"),
+        prefix + WithSeconds(_("%d secs until next shot"), far) +
+            WithSeconds(_(", %d secs to end of sequence"), far) + _(" - running"),
     };
     wxString longest;
     for (const wxString& line : lines)

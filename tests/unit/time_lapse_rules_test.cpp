@@ -108,6 +108,11 @@ TEST_F(TickTest, StatusLinesAsTheyComeOut)
          "14:05:09: Taking photo 1, 60 secs to end of sequence - running"},
         {"a start two years ahead", "America/New_York", t, Running(5, 0, t + 63072000), false, false, false, false,
          "09:05:09: 63072000 secs until next shot, 5 shots remaining - running"},
+        // Differences past 32 bits stay whole.
+        {"a start 95 years ahead", "UTC", t, Running(5, 0, t + 3000000000LL), false, false, false, false,
+         "14:05:09: 3000000000 secs until next shot, 5 shots remaining - running"},
+        {"a start and an end past 32 bits", "UTC", t, UntilEnd(t + 4294967396LL, 0, t + 2147483648LL), false, false,
+         false, false, "14:05:09: 2147483648 secs until next shot, 4294967396 secs to end of sequence - running"},
     };
     for (const TickCase& c : cases)
     {
@@ -141,6 +146,12 @@ TEST_F(TickTest, TheWidestLineFitsEveryLineATickWrites)
     TimeLapseTickState state = Running(100000, 99999, kAfternoon - 99999);
     const TimeLapseTickResult result = DecideTick(state, kAfternoon, false, false);
     EXPECT_LE(result.status.length(), longest.length());
+    // A start and an end in the last year a date can be chosen in.
+    const time_t lastYear = Utc(9999, 12, 31, 23, 59, 59);
+    TimeLapseTickState farAhead = UntilEnd(lastYear, 0, lastYear - 1);
+    const TimeLapseTickResult ahead = DecideTick(farAhead, kAfternoon, false, false);
+    EXPECT_NE(ahead.status.Find(" secs to end of sequence"), wxNOT_FOUND);
+    EXPECT_LE(ahead.status.length(), longest.length());
 }
 
 // ---- Whole series, tick by tick ----------------------------------------------------
