@@ -85,6 +85,17 @@ TEST(LiveViewGeometry, ADragOfTheMagnifiedViewPansAgainstTheMouse)
         {"portrait 1", start, 10, 0, 1, false, false, kSw, kSh, {1709, 1130}},
         {"portrait 2", start, 10, 0, 2, false, false, kSw, kSh, {1709, 1150}},
         {"inverted", start, 10, 5, 3, false, false, kSw, kSh, {1719, 1145}},
+        // Turned views: right on the screen is down the sensor (1) or up it
+        // (2), and down on the screen is along the sensor's width.
+        {"portrait 1, right and down", start, 10, 4, 1, false, false, kSw, kSh, {1713, 1130}},
+        {"portrait 2, right and down", start, 10, 4, 2, false, false, kSw, kSh, {1705, 1150}},
+        {"portrait 1, 450D", start, 10, 4, 1, false, true, kSw, kSh, {1717, 1120}},
+        {"portrait 2, up and left", start, -6, -8, 2, false, false, kSw, kSh, {1717, 1134}},
+        // Mirrored, the screen's left and right swap before the turn.
+        {"portrait 1 mirrored", start, 10, 4, 1, true, false, kSw, kSh, {1713, 1150}},
+        {"portrait 2 mirrored", start, 10, 4, 2, true, false, kSw, kSh, {1705, 1130}},
+        {"portrait 2 mirrored, 450D", start, 10, 4, 2, true, true, kSw, kSh, {1701, 1120}},
+        {"inverted mirrored", start, 10, 4, 3, true, false, kSw, kSh, {1699, 1144}},
         {"past the left edge", {5, 5}, 10, 10, 0, false, true, kSw, kSh, {0, 0}},
         {"past the far edge", start, -3000, -3000, 0, false, true, kSw, kSh, {3418, 2279}},
     };

@@ -75,6 +75,8 @@ TEST(LiveViewOverlays, TheNavigatorBoxIsTurnedLikeThePicture)
     EXPECT_EQ(ComputeNavigator(100, 100, {2136, 1424}, k450D, 3, true).box, wxRect(29, 50, 21, 14));
     // Turned a quarter next, so the vertical flip mirrors what the user sees.
     EXPECT_EQ(ComputeNavigator(100, 100, {2136, 1424}, k450D, 1, true).box, wxRect(50, 36, 21, 14));
+    EXPECT_EQ(ComputeNavigator(100, 100, {2136, 1424}, k450D, 2, true).box, wxRect(50, 36, 21, 14));
+    EXPECT_EQ(ComputeNavigator(100, 100, {0, 0}, k450D, 2, true).box, wxRect(0, 69, 21, 14));
     EXPECT_EQ(ComputeNavigator(100, 100, {0, 0}, {5616, 3744}, 0, false).box, wxRect(0, 17, 21, 14));
 
     const struct
@@ -93,6 +95,10 @@ TEST(LiveViewOverlays, TheNavigatorBoxIsTurnedLikeThePicture)
         const wxImage navigator = DrawNavigator(100, 100, {2136, 1424}, k450D, t.orientation, false);
         ASSERT_EQ(navigator.GetSize(), wxSize(100, 100));
         EXPECT_EQ(BoxOf(navigator, *wxWHITE), t.box) << t.orientation;
+        // Mirrored, the box the user sees swaps left and right, whatever the turn.
+        const wxRect mirrored = BoxOf(DrawNavigator(100, 100, {2136, 1424}, k450D, t.orientation, true), *wxWHITE);
+        EXPECT_EQ(mirrored, wxRect(100 - t.box.x - t.box.width, t.box.y, t.box.width, t.box.height))
+            << t.orientation << " mirrored";
     }
 }
 
@@ -243,7 +249,35 @@ TEST(LiveViewOverlays, AFrameIsFittedTurnedAndDrawnOver)
     EXPECT_EQ(BoxOf(whole, *wxWHITE).GetLeft(), 299);   // the zoom frame's white edge
 
     settings.magnified = true;
-    EXPECT_TRUE(BoxOf(MakeEvfFramePicture(jpeg.data(), jpeg.size(), settings), wxColour(255, 0, 255)).IsEmpty());
+    const wxImage magnified = MakeEvfFramePicture(jpeg.data(), jpeg.size(), settings);
+    EXPECT_TRUE(BoxOf(magnified, wxColour(255, 0, 255)).IsEmpty());
+    EXPECT_TRUE(BoxOf(magnified, *wxWHITE).IsEmpty());   // no zoom frame either
+    settings.magnified = false;
+
+    // Turned views: the frame of the magnified area turns with the picture
+    // (265 x 400, frame 53 x 80; its white edge a pixel outside).
+    settings.grid = false;
+    const struct
+    {
+        int orientation;
+        bool mirror;
+        wxRect whiteEdge;
+    } turned[] = {
+        {1, false, {131, 119, 55, 82}},
+        {1, true, {79, 119, 55, 82}},
+        {2, false, {79, 199, 55, 82}},
+        {2, true, {131, 199, 55, 82}},
+    };
+    for (const auto& t : turned)
+    {
+        settings.orientation = t.orientation;
+        settings.mirror = t.mirror;
+        const wxImage picture = MakeEvfFramePicture(jpeg.data(), jpeg.size(), settings);
+        ASSERT_EQ(picture.GetSize(), wxSize(265, 400));
+        EXPECT_EQ(BoxOf(picture, *wxWHITE), t.whiteEdge) << t.orientation << (t.mirror ? " mirrored" : "");
+    }
+    settings.mirror = false;
+    settings.grid = true;
 
     settings.orientation = 1;
     EXPECT_EQ(MakeEvfFramePicture(jpeg.data(), jpeg.size(), settings).GetSize(), wxSize(265, 400));
