@@ -27,6 +27,7 @@ TEST(CameraClockText, DateRecordShowsWithItsWeekday)
     const struct { EdsTime time; const char* text; } cases[] = {
         {Record(2010, 3, 5, 14, 20, 0), "Fri Mar  5 14:20:00 2010"},
         {Record(2012, 2, 29, 0, 0, 0), "Wed Feb 29 00:00:00 2012"},
+        {Record(2000, 2, 29, 12, 30, 0), "Tue Feb 29 12:30:00 2000"},   // a century that is a leap year
         {Record(1999, 12, 31, 23, 59, 59), "Fri Dec 31 23:59:59 1999"},
         {Record(2040, 1, 1, 12, 0, 0), "Sun Jan  1 12:00:00 2040"},
     };
@@ -47,6 +48,8 @@ TEST(CameraClockText, RecordThatIsNoDateLeavesTheTextAlone)
         {"day 0", Record(2010, 3, 0, 12, 0, 0)},
         {"31 April", Record(2010, 4, 31, 12, 0, 0)},
         {"29 February of a common year", Record(2010, 2, 29, 12, 0, 0)},
+        {"29 February of a century that is no leap year", Record(1900, 2, 29, 12, 0, 0)},
+        {"29 February of 2100", Record(2100, 2, 29, 12, 0, 0)},
         {"hour 24", Record(2010, 3, 5, 24, 0, 0)},
         {"minute 60", Record(2010, 3, 5, 12, 60, 0)},
         {"second 60", Record(2010, 3, 5, 12, 0, 60)},

@@ -50,6 +50,15 @@ TEST(PhotoboothPageLayout, ArtworkGridAndBorder)
          {{P::Header, wxRect(0, 0, 1000, 100), wxPoint(0, 0)}}},
         {"a border reaching the cell width becomes 0", {}, 2, 2, 60,
          {1000, 1400, 0, 0, 0, 2, 2, 0, 500, 700, 500, 700}, {}},
+        // At the limit: a border exactly as wide or as high as a cell.
+        {"a border exactly the cell width becomes 0", {}, 2, 2, 50,
+         {1000, 1400, 0, 0, 0, 2, 2, 0, 500, 700, 500, 700}, {}},
+        {"a border a pixel short of the cell width stays", {}, 2, 2, 49,
+         {1000, 1400, 0, 0, 0, 2, 2, 490, 500, 700, 10, 210}, {}},
+        {"a border exactly the cell height becomes 0", {}, 4, 1, 35,
+         {1000, 1400, 0, 0, 0, 4, 1, 0, 1000, 350, 1000, 350}, {}},
+        {"a border a pixel short of the cell height stays", {}, 4, 1, 34,
+         {1000, 1400, 0, 0, 0, 4, 1, 340, 1000, 350, 660, 10}, {}},
         {"right, left and middle strips",
          {{}, {}, {}, wxSize(100, 2000), wxSize(50, 300), wxSize(20, 400)}, 2, 2, 0,
          {830, 1400, 0, 50, 20, 2, 2, 0, 415, 700, 415, 700},
@@ -151,6 +160,13 @@ TEST(PhotoboothShotPositions, GridRepeatAndColumn)
         {"4x3, 2 shots, repeat: columns 0 and 1 only", {}, 4, 3, 2, 1, true, wxSize(300, 200),
          {wxPoint(16, 425), wxPoint(349, 425)}},
         {"3x2, 2 shots, no repeat", {}, 3, 2, 2, 1, false, wxSize(400, 300), {wxPoint(50, 549)}},
+        // As many rows as shots: one shot a row, repeated across it.
+        {"2x2, 2 shots, repeat: the second twice in row 1", {}, 2, 2, 2, 1, true, wxSize(400, 300),
+         {wxPoint(50, 900), wxPoint(550, 900)}},
+        {"2x2, 2 shots, repeat: the first twice in row 0", {}, 2, 2, 2, 0, true, wxSize(400, 300),
+         {wxPoint(50, 200), wxPoint(550, 200)}},
+        {"2x2, 2 shots, no repeat: the left column only", {}, 2, 2, 2, 1, false, wxSize(400, 300),
+         {wxPoint(50, 900)}},
         {"one column beyond the grid", {}, 2, 1, 3, 2, false, wxSize(900, 600), {wxPoint(50, 1450)}},
     };
     for (const auto& c : cases)
