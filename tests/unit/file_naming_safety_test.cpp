@@ -4,6 +4,8 @@
 #include "FileNamingFixture.h"
 
 #include "camera/DownloadFolder.h"
+#include "camera/NameSafety.h"
+#include "camera/PictureSaving.h"
 
 #include <wx/filefn.h>
 #include <wx/tokenzr.h>
@@ -327,5 +329,114 @@ TEST(FileNamingSafety, LongNamesAreCutToTheFileSystemLimitInBytes)
         {
             EXPECT_NE(names[0], names[1]);
         }
+    }
+}
+
+namespace {
+
+wxString Repeated(const wxString& piece, int times)
+{
+    wxString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Names the camera's file as the download does and saves a picture there
+// with no fallback folder: the path, or empty when it was refused.
+wxString SaveDownload(NamingSession& session, const wxString& cameraFile)
+{
+    const wxString path =
+        session.namer.GetFilename(session.settings, NamedImage::Jpeg, &session.exif, cameraFile.Left(8));
+    const unsigned char picture[] = {0xFF, 0xD8, 0xFF, 0xD9};
+    const SavedPicture saved = SavePicture(path, picture, sizeof picture, wxArrayString());
+    EXPECT_TRUE(saved.refused.empty()) << path << ": " << saved.reason;
+    return saved.path;
+}
+
+// The saved picture lies below `folder`, its every step a plain name of at
+// most 255 bytes.
+void ExpectSavedInside(const wxString& saved, const wxString& folder)
+{
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(wxFileExists(saved)) << saved;
+    ASSERT_TRUE(saved.StartsWith(folder + "/")) << saved << " is not in " << folder;
+    wxStringTokenizer steps(saved.Mid(folder.length() + 1), "/", wxTOKEN_RET_EMPTY_ALL);
+    while (steps.HasMoreTokens())
+    {
+        const wxString step = steps.GetNextToken();
+        EXPECT_FALSE(step.empty() || step == "." || step == "..") << "step \"" << step << "\" of " << saved;
+        EXPECT_LE(Utf8Length(step), kMaxNameBytes) << "step \"" << step << "\" of " << saved;
+    }
+}
+
+}  // namespace
+
+TEST(FileNamingSafety, EveryStepOfASavedPictureIsAPlainNameInsideTheFolder)
+{
+    const wxString fourByteChar = wxString::FromUTF8("\xF0\x9F\x98\x80");   // an emoji
+    const wxString emojis = Repeated(fourByteChar, 100);                    // 400 bytes
+    const wxString letters = Repeated("x", 300);
+
+    const struct
+    {
+        const char* situation;
+        std::function<void(NamingSession&)> setup;
+        const char* cameraFile;
+        const char* folder;           // below home
+        wxString expected;            // below the folder
+    } rows[] = {
+        // A "." step that only the replacing makes: the removed token goes.
+        {"owner making a . folder", [](NamingSession& s) { s.exif.m_owner = ".%t"; s.settings.directory = "~/Shots/%O"; },
+         "IMG_1234.JPG", "Shots", "_/2010-03-05/0001.JPG"},
+        {"model making a . folder of the template", [](NamingSession& s) { s.exif.m_model = ".%D"; s.settings.filenamePrefix = "%V/"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", "_/0001.JPG"},
+        {"camera name making a . folder of the template", [](NamingSession& s) { s.settings.filenamePrefix = "{cameraFilename}/x"; },
+         ".%z", "Varlen/2010-03-05", "_/x.JPG"},
+        {"owner making a . step between folders", [](NamingSession& s) { s.exif.m_owner = ".%t"; s.settings.directory = "~/Shots/%O/In"; },
+         "IMG_1234.JPG", "Shots", "_/In/2010-03-05/0001.JPG"},
+        // Four-byte characters are cut whole.
+        {"four-byte comment prefix", [&](NamingSession& s) { s.settings.comment = emojis; s.settings.prefixWithComment = true; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", Repeated(fourByteChar, 59) + "0001.JPG"},
+        {"four-byte comment after a letter", [&](NamingSession& s) { s.settings.comment = "a" + emojis; s.settings.filenamePrefix = "{comment}"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", "a" + Repeated(fourByteChar, 59) + "0001.JPG"},
+        {"four-byte comment as the folder", [&](NamingSession& s) { s.settings.comment = emojis; s.settings.directory = "~/Shots/{comment}"; },
+         "IMG_1234.JPG", "Shots", Repeated(fourByteChar, 63) + "/2010-03-05/0001.JPG"},
+        {"four-byte comment and the camera's name", [&](NamingSession& s) { s.settings.comment = emojis; s.settings.filenamePrefix = "{comment}{cameraFilename}"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", Repeated(fourByteChar, 62) + ".JPG"},
+        // A long last step after a folder the template names.
+        {"long name after a template folder", [&](NamingSession& s) { s.settings.comment = letters; s.settings.filenamePrefix = "Job/{comment}"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", "Job/" + Repeated("x", 239) + "0001.JPG"},
+        {"long name after two template folders", [&](NamingSession& s) { s.settings.comment = emojis; s.settings.filenamePrefix = "Job/{comment}/{comment}"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", "Job/" + Repeated(fourByteChar, 63) + "/" + Repeated(fourByteChar, 59) + "0001.JPG"},
+        {"long camera-name template after a folder", [&](NamingSession& s) { s.settings.comment = letters; s.settings.filenamePrefix = "Job/{comment}{cameraFilename}"; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", "Job/" + Repeated("x", 251) + ".JPG"},
+        // A long comment with the letter of a bracketing shot after the number.
+        {"long comment and a bracket letter", [&](NamingSession& s) {
+             s.settings.comment = letters; s.settings.filenamePrefix = "{comment}";
+             s.settings.autoBracket = true; s.settings.appendLetterDuringAEB = true; s.settings.autoBracketShot = 3; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", Repeated("x", 239) + "0001c.JPG"},
+        {"long comment prefix and a bracket letter", [&](NamingSession& s) {
+             s.settings.comment = letters + emojis; s.settings.prefixWithComment = true;
+             s.settings.autoBracket = true; s.settings.appendLetterDuringAEB = true; s.settings.autoBracketShot = 1; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", Repeated("x", 200) + "0001a.JPG"},
+        {"long comment folder and a bracket letter", [&](NamingSession& s) {
+             s.settings.comment = letters; s.settings.filenamePrefix = "{comment}/{comment}";
+             s.settings.autoBracket = true; s.settings.appendLetterDuringAEB = true; s.settings.autoBracketShot = 26; },
+         "IMG_1234.JPG", "Varlen/2010-03-05", Repeated("x", 255) + "/" + Repeated("x", 239) + "0001z.JPG"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.situation);
+        NamingSession session;
+        row.setup(session);
+        const wxString folder = session.Full(wxString("~/") + row.folder);
+        const wxString saved = SaveDownload(session, row.cameraFile);
+        ExpectSavedInside(saved, folder);
+        EXPECT_EQ(saved.Mid(folder.length() + 1).utf8_string(), row.expected.utf8_string());
+        // A second picture of the same name is saved beside it.
+        const wxString second = SaveDownload(session, row.cameraFile);
+        ExpectSavedInside(second, folder);
+        EXPECT_NE(second, saved);
     }
 }
