@@ -32,8 +32,8 @@ bool ShrinkWorker::SlotFree(int row) const
 bool ShrinkWorker::RowIsRead(int row)
 {
     // Upper and lower rows both grow with the output row, and the two are at
-    // most one apart: the first output row whose lower row is not above
-    // `row` is the only one that can read it.
+    // most one apart: of the output rows whose lower row is `row` or later,
+    // only the first can read it.
     const int height = m_shrink.Height();
     while (m_decoderOutputRow < height && m_shrink.LowerRow(m_decoderOutputRow) < row)
         ++m_decoderOutputRow;
