@@ -1,7 +1,8 @@
 // Speed of the image path, on inputs made in this run:
 //   - Exif parsing of a camera JPEG against a full-size decode of it;
 //   - jpeg_to_bitmap of a 5616 x 3744 JPEG into an 800 x 600 box with
-//     histogram against libjpeg's plain decode at the same DCT scale;
+//     histogram against libjpeg's plain decode at the same DCT scale, by
+//     the clock and by processor time (ours shrinks on a second thread);
 //   - jpeg_to_bitmap of it at full size (the preview window's) against
 //     libjpeg's plain full-size decode.
 // The bitmap form needs a display (run under xvfb-run); without one the
@@ -75,6 +76,8 @@ struct SideBySide
 {
     double ours;     // median seconds
     double library;
+    double oursCpu;  // median processor seconds, all threads
+    double libraryCpu;
 };
 
 // Ours and the library's alternate, so that a busy machine slows both alike.
@@ -82,15 +85,16 @@ SideBySide TimeSideBySide(int runs, const std::function<void()>& ours, const std
 {
     ours();
     library();
-    std::vector<double> oursTimes;
-    std::vector<double> libraryTimes;
+    std::vector<double> oursTimes, libraryTimes, oursCpu, libraryCpu;
     for (int i = 0; i < runs; ++i) {
-        oursTimes.push_back(SecondsOf(ours));
-        libraryTimes.push_back(SecondsOf(library));
+        const RunTimes o = TimesOf(ours);
+        const RunTimes l = TimesOf(library);
+        oursTimes.push_back(o.wall);
+        oursCpu.push_back(o.cpu);
+        libraryTimes.push_back(l.wall);
+        libraryCpu.push_back(l.cpu);
     }
-    std::sort(oursTimes.begin(), oursTimes.end());
-    std::sort(libraryTimes.begin(), libraryTimes.end());
-    return { oursTimes[size_t(runs) / 2], libraryTimes[size_t(runs) / 2] };
+    return { ::Median(oursTimes), ::Median(libraryTimes), ::Median(oursCpu), ::Median(libraryCpu) };
 }
 
 int PrintFiles(int argc, char** argv)
@@ -158,6 +162,7 @@ int RunBenchmark(int argc, char** argv)
     std::printf("%s with histogram:%10.3f ms\n", gui ? "jpeg_to_bitmap" : "jpeg_to_image ", fit.ours * 1e3);
     std::printf("plain decode at 1/%d:     %10.3f ms\n", denominator, fit.library * 1e3);
     std::printf("fit_decode_over_libjpeg=%.3f (goal: at most 1.1)\n", fit.ours / fit.library);
+    std::printf("fit_decode_cpu_over_libjpeg=%.3f (processor time of all threads)\n", fit.oursCpu / fit.libraryCpu);
 
     // The preview window's form: the whole picture, no histogram.
     const SideBySide full = TimeSideBySide(9, [&] {

@@ -1,8 +1,9 @@
 // Speed of the photobooth page: a 2 x 2 A4 page at 300 dpi composed from
 // four 5616 x 3744 JPEGs, with the default settings (sharpening on) and
 // with crop-to-fit and rotation, against libjpeg alone decoding the same
-// four files at the cell's DCT scale and at full size. The three are timed
-// in alternation, round after round, and compared by their medians.
+// four files at the cell's DCT scale and at full size, one thread a file as
+// the composer has. The three are timed in alternation, round after round,
+// and compared by their medians.
 //
 // Prints key=value lines; compose_over_scaled_decode is the composed
 // page's time over the four scaled decodes'.
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,16 @@ void DecodeAtScale(const Bytes& jpeg, int denominator)
         jpeg_read_scanlines(&cinfo, rows, 1);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+}
+
+// Every file at 1/denominator, each on a thread of its own.
+void DecodeAllAtScale(const std::vector<Bytes>& files, int denominator)
+{
+    std::vector<std::future<void>> running;
+    for (const Bytes& file : files)
+        running.push_back(std::async(std::launch::async, DecodeAtScale, std::cref(file), denominator));
+    for (std::future<void>& decode : running)
+        decode.get();
 }
 
 }  // namespace
@@ -97,15 +109,9 @@ int main()
     for (int round = 0; round < kRounds; ++round)
     {
         composed.push_back(SecondsOf([&] { ComposePage(job); }));
-        scaled.push_back(SecondsOf([&] {
-            for (const Bytes& file : files)
-                DecodeAtScale(file, scale);
-        }));
+        scaled.push_back(SecondsOf([&] { DecodeAllAtScale(files, scale); }));
         composedCropped.push_back(SecondsOf([&] { ComposePage(cropped); }));
-        full.push_back(SecondsOf([&] {
-            for (const Bytes& file : files)
-                DecodeAtScale(file, 1);
-        }));
+        full.push_back(SecondsOf([&] { DecodeAllAtScale(files, 1); }));
         headerSizes.push_back(SecondsOf([&] {
             for (const wxString& shot : job.shots)
                 JpegFileSize(shot);

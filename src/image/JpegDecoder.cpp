@@ -31,7 +31,7 @@ namespace {
 const long kLibraryMemoryLimit = 1024L * 1024 * 1024;
 const unsigned long kMinimumLength = 100;
 
-enum class Refusal { None, TooLarge, NoMemory, NotThreeComponents };
+enum class Refusal { None, TooLarge, NoMemory, NotThreeComponents, CutShort };
 
 // State of one decode, reachable from the library's callbacks. The shrink and
 // the buffers are made between the two library phases, outside the frames an
@@ -144,6 +144,8 @@ wxString RefusalText(Refusal refusal, const jpeg_decompress_struct& cinfo)
                                 unsigned(cinfo.output_width), unsigned(cinfo.output_height));
     case Refusal::NotThreeComponents:
         return _("Unsupported colour format in JPEG data");
+    case Refusal::CutShort:
+        return _("The JPEG data ended before the last row of the picture");
     case Refusal::NoMemory:
     case Refusal::None:
         break;
@@ -212,9 +214,10 @@ RgbPicture DecodeFitted(const void* data, unsigned long length, int maxWidth, in
         else
             decoded = RunDecode(job.get(), ReadScanlines);
         if (job->worker) {
-            if (decoded && job->refusal == Refusal::None)
-                job->worker->Finish();
-            else
+            if (decoded && job->refusal == Refusal::None) {
+                if (!job->worker->Finish())
+                    job->refusal = Refusal::CutShort;
+            } else
                 job->worker->Abandon();
         }
     }

@@ -9,6 +9,12 @@
 // in row order; afterwards Finish() waits for the last output row, or
 // Abandon() stops the worker after a failed decode (as the destructor does
 // with a worker still running).
+//
+// Neither side ever waits for the other while the other waits too: the
+// ring's window starts at the first row the current output row reads, the
+// worker waits for no more rows than fit in the window, and rows no output
+// row reads never take a slot, so the decoder runs past them at once
+// however far apart two output rows' source rows lie.
 
 #include "image/BilinearShrink.h"
 
@@ -40,7 +46,9 @@ public:
     // Source rows up to `row` are decoded.
     void Written(int row);
 
-    void Finish();
+    // No more rows come: waits for the worker and tells whether every output
+    // row was made (a decoder that stopped short leaves the rest unwritten).
+    bool Finish();
     void Abandon();
 
 private:
@@ -51,6 +59,9 @@ private:
     bool WaitForRow(int row);
     bool SlotFree(int row) const;
     void Release(int firstRowStillNeeded);
+    // On the decoder's side: whether some output row reads source row `row`
+    // (asked in row order).
+    bool RowIsRead(int row);
 
     // Rows in flight between the two threads, and how many rows the worker
     // lets the decoder get ahead before it is woken.
@@ -62,6 +73,8 @@ private:
     Histogram* m_histogram;
     size_t m_rowLength;
     std::vector<unsigned char> m_rows;
+    std::vector<unsigned char> m_unread;  // where the rows no output row reads are decoded
+    int m_decoderOutputRow = 0;           // the decoder's side: the first output row not yet below its row
 
     // The counters are read and written without the lock; the lock and the
     // condition only put a side to sleep and wake it. Each side publishes
@@ -71,10 +84,12 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::atomic<int> m_decoded{0};          // source rows written so far
-    std::atomic<int> m_neededFrom{0};       // the worker reads no row before this one again
+    std::atomic<int> m_neededFrom;          // the worker reads no row before this one again
     std::atomic<int> m_workerWakesAt{-1};   // the worker sleeps until this many rows are decoded
     std::atomic<int> m_decoderWaitsFor{-1}; // the decoder sleeps until this row's slot is free
     std::atomic<bool> m_abandoned{false};
+    std::atomic<bool> m_ended{false};       // the decoder writes no more rows
+    std::atomic<bool> m_complete{false};    // every output row is made
 
     std::thread m_thread;
 };
