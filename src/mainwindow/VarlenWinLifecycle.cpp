@@ -152,10 +152,8 @@ void VarlenWin::Init()
     m_downloadDirectory = wxGetHomeDir() + _("/Varlen");
     m_useSmallJpegForPreviews = false;
 
+    // Its fonts take the toolkit's default from the preferences below.
     m_photobooth = PhotoboothSettings();
-    m_photobooth.msgFont = DefaultPhotoboothFont();
-    m_photobooth.caption1.font = DefaultPhotoboothFont();
-    m_photobooth.caption2.font = DefaultPhotoboothFont();
 
     // State no key covers.
     m_creativeZone = false;
