@@ -9,14 +9,16 @@
 // items), hidden where the program's are. Their ratios to the bare frame
 // tell how much of the program's own ratio is the toolkit's.
 //
-// The time is from just before the process is started to the first idle
-// moment with the window shown (and, for the program, connected to the
-// stand-in's 5D Mark II).
+// The time is from just before the process is started to the end of the
+// first paint of what the user sees: the whole window drawn by the toolkit
+// (for the program, the first one drawn once connected to the stand-in's
+// 5D Mark II). Every child stops its clock at that same moment.
 #include "bench_timing.h"
 
 #include "app/VarlenApp.h"
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/FixedWidthChoice.h"
+#include "mainwindow/VarlenWin.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -33,6 +35,9 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <glib-object.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +47,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,11 +72,31 @@ void ReportReadyAndExit()
     _exit(0);
 }
 
-bool WindowReady(wxWindow* window, bool needsConnection)
+// The top-level window's GTK widget has drawn itself and every child into
+// the frame. The status bar draws itself on the spot when its text changes,
+// so the program draws "Connected to" before it has filled in the camera's
+// settings: what counts is the first paint once connecting is over.
+gboolean AfterTopLevelDraw(gpointer, gpointer, gpointer data)
 {
-    if (!window || !window->IsShown())
-        return false;
-    return !needsConnection || window->GetLabel().Contains("Connected to");
+    const std::function<bool()>& shows = *static_cast<const std::function<bool()>*>(data);
+    if (shows())
+        ReportReadyAndExit();
+    return FALSE;
+}
+
+// Stops the clock at the end of the first paint that shows what the user
+// waits for.
+void ReportAtFirstPaintShowing(wxWindow* window, std::function<bool()> shows)
+{
+    g_signal_connect_after(window->GetHandle(), "draw", G_CALLBACK(AfterTopLevelDraw),
+                           new std::function<bool()>(std::move(shows)));
+}
+
+// The children that are not the program say they are connected from the
+// start.
+void ReportAtFirstPaint(wxWindow* window)
+{
+    ReportAtFirstPaintShowing(window, [] { return true; });
 }
 
 class BareApp : public wxApp
@@ -79,11 +106,8 @@ public:
     {
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxString("Varlen for Mac - Connected to ") + kCamera,
                                      wxDefaultPosition, wxSize(800, 650));
+        ReportAtFirstPaint(frame);
         frame->Show(true);
-        Bind(wxEVT_IDLE, [frame](wxIdleEvent&) {
-            if (WindowReady(frame, false))
-                ReportReadyAndExit();
-        });
         return true;
     }
 };
@@ -98,6 +122,8 @@ public:
 
     bool OnInit() override
     {
+        // The program's windows have classic scroll bars (see VarlenApp).
+        wxSetEnv("GTK_OVERLAY_SCROLLING", "0");
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxString("Varlen for Mac - Connected to ") + kCamera,
                                      wxDefaultPosition, wxSize(800, 650));
         if (m_everything) {
@@ -105,11 +131,8 @@ public:
             BuildPreviewWindow(frame);
         }
         BuildMainWindow(frame, m_everything);
+        ReportAtFirstPaint(frame);
         frame->Show(true);
-        Bind(wxEVT_IDLE, [frame](wxIdleEvent&) {
-            if (WindowReady(frame, false))
-                ReportReadyAndExit();
-        });
         return true;
     }
 
@@ -252,10 +275,10 @@ public:
     {
         if (!VarlenApp::OnInit())
             return false;
-        Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-            if (WindowReady(GetTopWindow(), true))
-                ReportReadyAndExit();
-            event.RequestMore();
+        // Shown, not yet drawn: the main loop draws it.
+        VarlenWin* window = static_cast<VarlenWin*>(GetTopWindow());
+        ReportAtFirstPaintShowing(window, [window] {
+            return !window->m_connecting && window->GetTitle().Contains("Connected to");
         });
         return true;
     }
@@ -357,6 +380,7 @@ int main(int argc, char** argv)
     std::printf("startup_ms=%.1f\nbare_frame_ms=%.1f\nmain_controls_empty_ms=%.1f\nall_controls_ms=%.1f\n",
                 programMs, bareMs, mainControlsMs, allControlsMs);
     std::printf("startup_over_bare_frame=%.3f (goal: at most 1.3)\n", programMs / bareMs);
+    std::printf("startup_over_all_controls=%.3f (goal: at most 1.15)\n", programMs / allControlsMs);
     std::printf("main_controls_empty_over_bare_frame=%.3f\n", mainControlsMs / bareMs);
     std::printf("all_controls_over_bare_frame=%.3f\n", allControlsMs / bareMs);
     return 0;

@@ -421,7 +421,7 @@ private:
     void CreateHiddenWindows();
     void CheckHelpBook();
     void OpenHelpBook();
-    void OnFirstIdleOpenHelpBook(wxIdleEvent& event);
+    void OnFirstPaintOpenHelpBook(wxPaintEvent& event);
     bool m_helpBookToOpen = false;  // looked openable, not yet read by the viewer
     // Closes the live-view window while it shows live view, before the
     // camera object goes.

@@ -152,10 +152,8 @@ void VarlenWin::Init()
     m_downloadDirectory = wxGetHomeDir() + _("/Varlen");
     m_useSmallJpegForPreviews = false;
 
+    // Its fonts take the toolkit's default from the preferences below.
     m_photobooth = PhotoboothSettings();
-    m_photobooth.msgFont = DefaultPhotoboothFont();
-    m_photobooth.caption1.font = DefaultPhotoboothFont();
-    m_photobooth.caption2.font = DefaultPhotoboothFont();
 
     // State no key covers.
     m_creativeZone = false;
@@ -264,7 +262,8 @@ wxString VarlenWin::HelpBookPath()
 void VarlenWin::CheckHelpBook()
 {
     // The warning comes before the window shows; the viewer reads the book
-    // once the window is up and connected (OnStartupEvent).
+    // once the connected window has been drawn (OnStartupEvent), or when
+    // help is asked for before that.
     m_helpBookToOpen = HelpBookLooksOpenable(HelpBookPath());
     if (!m_helpBookToOpen)
         wxMessageBox(_("Warning: help file not found"), kProductTitle, wxOK | wxICON_WARNING);
@@ -320,15 +319,17 @@ VarlenWin::~VarlenWin()
 void VarlenWin::OnStartupEvent(wxCommandEvent&)
 {
     Connect();
-    // The window is up and drawn by the first idle moment after this.
-    Bind(wxEVT_IDLE, &VarlenWin::OnFirstIdleOpenHelpBook, this);
+    // Reading the book takes longer than drawing the window: the user sees
+    // the connected window first.
+    Bind(wxEVT_PAINT, &VarlenWin::OnFirstPaintOpenHelpBook, this);
 }
 
-void VarlenWin::OnFirstIdleOpenHelpBook(wxIdleEvent& event)
+void VarlenWin::OnFirstPaintOpenHelpBook(wxPaintEvent& event)
 {
-    Unbind(wxEVT_IDLE, &VarlenWin::OnFirstIdleOpenHelpBook, this);
-    OpenHelpBook();
+    Unbind(wxEVT_PAINT, &VarlenWin::OnFirstPaintOpenHelpBook, this);
     event.Skip();
+    // After the paint in progress, the rest of the window's included.
+    CallAfter(&VarlenWin::OpenHelpBook);
 }
 
 void VarlenWin::Connect()

@@ -105,6 +105,57 @@ TEST_F(MainWindowTest, HelpViewerReadsTheBookOnceTheWindowIsUp)
     EXPECT_TRUE(m_boxes.Dialogs().empty());
 }
 
+// The window as the application makes it, connected and past its idle
+// moments but not shown, so never drawn.
+class HelpBookTest : public MainWindowTest
+{
+protected:
+    size_t BooksRead() const { return m_window->m_helpController.GetHelpData()->GetBookRecArray().size(); }
+
+    void OpenConnectedUndrawn()
+    {
+        sdksim::AttachCamera(kFiveDMarkII);
+        m_window = new VarlenWin(nullptr, ID_MAIN_WINDOW, "Varlen", wxDefaultPosition, wxSize(800, 650),
+                                 SYMBOL_VARLENWIN_STYLE);
+        ASSERT_TRUE(WaitUntil([&] { return m_window->m_cameraObject != nullptr && !m_window->m_connecting; }));
+        for (int i = 0; i < 5; ++i)
+            PumpEvents();
+    }
+};
+
+TEST_F(HelpBookTest, ViewerReadsTheBookOnlyOnceTheConnectedWindowIsDrawn)
+{
+    OpenConnectedUndrawn();
+    EXPECT_EQ(BooksRead(), 0u);
+    m_window->Show(true);
+    EXPECT_TRUE(WaitUntil([&] { return BooksRead() == 1; }));
+    PumpEvents();
+    EXPECT_EQ(BooksRead(), 1u);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
+TEST_F(HelpBookTest, HelpContentsBeforeTheFirstPaintReadsTheBookFirstAndOnce)
+{
+    OpenConnectedUndrawn();
+    Command(ID_HELP_CONTENTS_MENUITEM);
+    EXPECT_EQ(BooksRead(), 1u);
+    wxHtmlHelpFrame* viewer = m_window->m_helpController.GetFrame();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsShown());
+    viewer->Close(true);
+    // The first paint comes later and reads nothing more.
+    bool painted = false;
+    m_window->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    });
+    m_window->Show(true);
+    ASSERT_TRUE(WaitUntil([&] { return painted; }));
+    PumpEvents();
+    EXPECT_EQ(BooksRead(), 1u);
+    EXPECT_TRUE(m_boxes.Dialogs().empty());
+}
+
 TEST_F(MainWindowTest, HelpBookLiesBesideTheProgram)
 {
     EXPECT_EQ(VarlenWin::HelpBookPath(), wxStandardPaths::Get().GetExecutablePath() + ".htb");
