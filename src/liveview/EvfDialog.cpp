@@ -6,6 +6,7 @@
 #include "liveview/LensDriveButtons.h"
 #include "liveview/LiveViewOverlays.h"
 #include "mainwindow/VarlenWin.h"
+#include "mainwindow/WindowGeometry.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/button.h>
@@ -256,6 +257,11 @@ void CEvfDialog::ShowEvf()
         m_histogramCheckBox->Show(m_histogramAllowed);
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
+}
+
+void CEvfDialog::RestoreWindowRect()
+{
+    SetSize(StoredRectOnDisplay(ms_windowPos, *this, GetMinSize()));
 }
 
 void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
