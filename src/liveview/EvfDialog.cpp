@@ -264,6 +264,12 @@ void CEvfDialog::RestoreWindowRect()
     SetSize(StoredRectOnDisplay(ms_windowPos, *this, GetMinSize()));
 }
 
+void CEvfDialog::KeepWindowRect()
+{
+    ms_windowPos = RectToKeep(ms_windowPos, wxRect(GetScreenPosition(), GetSize()), IsShown(), IsMaximized(),
+                              IsIconized());
+}
+
 void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
 {
     m_timer.Stop();
@@ -275,8 +281,7 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
     m_running = false;
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
-    if (!IsMaximized() && !IsIconized())
-        ms_windowPos = wxRect(GetScreenPosition(), GetSize());
+    KeepWindowRect();
     // The dialog's default close handling hides it; it is kept for reuse.
     event.Skip();
 }

@@ -84,6 +84,9 @@ public:
 
     // ms_windowPos, brought onto the display, as the window's rectangle.
     void RestoreWindowRect();
+    // The window's rectangle into ms_windowPos unless hidden, maximised or
+    // iconised.
+    void KeepWindowRect();
 
     void OnCloseWindow(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
