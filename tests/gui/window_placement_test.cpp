@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 // Stored window rectangles from another display (a laptop after a large
 // monitor) or a hand-edited file: each window opens inside the display at no
 // less than its own minimum, and a rectangle that fits opens as stored.
@@ -22,6 +23,7 @@ const Case kCases[] = {
     {"one pixel", {5, 5, 1, 1}, {5, 5, 1, 1}, false},
     {"off the display", {-5000, 3000, 800, 600}, {20000, -300, 640, 480}, false},
     {"partly off the right and bottom", {900, 800, 800, 600}, {1000, 900, 640, 480}, false},
+    {"no size saved: the first start's", {100, 80, -1, -1}, {300, 200, -1, -1}, false},
     {"fits", {100, 80, 700, 500}, {300, 200, 640, 480}, true},
 };
 

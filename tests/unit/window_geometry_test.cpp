@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 #include <gtest/gtest.h>
 
 #include "mainwindow/WindowGeometry.h"
