@@ -6,6 +6,7 @@
 #include "liveview/LensDriveButtons.h"
 #include "liveview/LiveViewOverlays.h"
 #include "mainwindow/VarlenWin.h"
+#include "mainwindow/WindowGeometry.h"
 #include "sdk/CameraSdk.h"
 
 #include <wx/button.h>
@@ -258,6 +259,17 @@ void CEvfDialog::ShowEvf()
         m_mainWindow->UpdateSettings(0x404);
 }
 
+void CEvfDialog::RestoreWindowRect()
+{
+    SetSize(StoredRectOnDisplay(ms_windowPos, *this, GetMinSize()));
+}
+
+void CEvfDialog::KeepWindowRect()
+{
+    ms_windowPos = RectToKeep(ms_windowPos, wxRect(GetScreenPosition(), GetSize()), IsShown(), IsMaximized(),
+                              IsIconized());
+}
+
 void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
 {
     m_timer.Stop();
@@ -269,8 +281,7 @@ void CEvfDialog::OnCloseWindow(wxCloseEvent& event)
     m_running = false;
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
-    if (!IsMaximized() && !IsIconized())
-        ms_windowPos = wxRect(GetScreenPosition(), GetSize());
+    KeepWindowRect();
     // The dialog's default close handling hides it; it is kept for reuse.
     event.Skip();
 }

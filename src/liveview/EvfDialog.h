@@ -82,6 +82,12 @@ public:
     // Builds the right-click menu into m_popupMenu (OnRightDown pops it up).
     void BuildPopupMenu();
 
+    // ms_windowPos, brought onto the display, as the window's rectangle.
+    void RestoreWindowRect();
+    // The window's rectangle into ms_windowPos unless hidden, maximised or
+    // iconised.
+    void KeepWindowRect();
+
     void OnCloseWindow(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnKeyDown(wxKeyEvent& event);

@@ -431,6 +431,10 @@ private:
     wxPanel* m_controlColumn = nullptr;          // the controls, scrolled as one
     void LayOutControlColumn();
     void FitTheWholeColumn();
+    // The saved rectangle, when there is one, brought onto the display and
+    // to no less than SmallestRestoredSize.
+    void RestoreSavedGeometry();
+    wxSize SmallestRestoredSize() const;
     bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread

@@ -1,4 +1,5 @@
-// The main window's size on a first start, from the control column it holds.
+// The main window's size on a first start, from the control column it holds,
+// and the rectangles kept between runs brought onto the display.
 #include "mainwindow/VarlenWin.h"
 
 #include "mainwindow/WindowGeometry.h"
@@ -10,6 +11,52 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+wxRect StoredRectOnDisplay(const wxRect& stored, const wxTopLevelWindow& window, const wxSize& minimum)
+{
+    wxRect rect = stored;
+    if (rect.width <= 0)
+        rect.width = window.GetSize().GetWidth();
+    if (rect.height <= 0)
+        rect.height = window.GetSize().GetHeight();
+    // The display under the window's middle, else under its top-left
+    // corner; one that is gone (the monitor it was left on) gives the first.
+    int displayIndex = wxDisplay::GetFromPoint(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    if (displayIndex == wxNOT_FOUND)
+        displayIndex = wxDisplay::GetFromPoint(rect.GetTopLeft());
+    const wxDisplay display(displayIndex == wxNOT_FOUND ? 0u : unsigned(displayIndex));
+    return FitIntoWorkArea(rect, display.GetClientArea(), minimum);
+}
+
+wxSize VarlenWin::SmallestRestoredSize() const
+{
+    // The control column at its full width beside the picture's least, and
+    // the status bar below them. The status bar asks for the width the
+    // window was first made with, which says nothing of what the window
+    // needs: it counts in height only.
+    wxSize client(0, 0);
+    if (wxSizer* sizer = GetSizer())
+    {
+        for (wxSizerItem* item : sizer->GetChildren())
+        {
+            const wxSize least = item->CalcMin();
+            if (!m_statusBar || item->GetWindow() != m_statusBar)
+                client.x = std::max(client.x, least.GetWidth());
+            client.y += least.GetHeight();
+        }
+    }
+    return ClientToWindowSize(client);
+}
+
+void VarlenWin::RestoreSavedGeometry()
+{
+    if (m_savedWindowRect.x == -1 || m_savedWindowRect.y == -1)
+        return;
+    SetSize(StoredRectOnDisplay(m_savedWindowRect, *this, SmallestRestoredSize()));
+}
 
 void VarlenWin::FitTheWholeColumn()
 {

@@ -204,10 +204,9 @@ void VarlenWin::Init()
 void VarlenWin::CreateHiddenWindows()
 {
     m_evfDlg = new CEvfDialog;
-    m_evfDlg->Create(this, wxID_ANY, _("Live View"), CEvfDialog::ms_windowPos.GetPosition(),
-                     CEvfDialog::ms_windowPos.GetSize(), SYMBOL_CEVFDIALOG_STYLE);
-    // Creation centres the window; the saved position wins.
-    m_evfDlg->Move(CEvfDialog::ms_windowPos.GetPosition());
+    // The stored rectangle is given once the window knows its own minimum.
+    m_evfDlg->Create(this, wxID_ANY, _("Live View"), wxDefaultPosition, wxDefaultSize, SYMBOL_CEVFDIALOG_STYLE);
+    m_evfDlg->RestoreWindowRect();
     m_evfDlg->m_mainWindow = this;
 
     m_imagePreviewDlg = new CImagePreviewDlg(this, ID_IMAGE_PREVIEW_DIALOG, _("Image Preview"),
@@ -238,8 +237,7 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     RedrawHistogram();
     m_releaseGauge->SetRange(100);
 
-    if (m_savedWindowRect.x != -1 && m_savedWindowRect.y != -1)
-        SetSize(m_savedWindowRect.x, m_savedWindowRect.y, m_savedWindowRect.width, m_savedWindowRect.height);
+    RestoreSavedGeometry();
 
     CheckHelpBook();
 

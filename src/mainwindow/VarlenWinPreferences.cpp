@@ -103,8 +103,10 @@ void VarlenWin::LoadPreferences(wxConfigBase& config)
 
 void VarlenWin::SavePreferences(wxConfigBase& config)
 {
+    // Live view still open keeps where it is now; closed, it keeps where it
+    // was when it closed.
     if (m_evfDlg && m_evfDlg->GetHandle())
-        CEvfDialog::ms_windowPos = wxRect(m_evfDlg->GetScreenPosition(), m_evfDlg->GetSize());
+        m_evfDlg->KeepWindowRect();
     // The main window's keys hold where it is now, not where it started.
     wxRect windowRect = m_savedWindowRect;
     if (GetHandle())

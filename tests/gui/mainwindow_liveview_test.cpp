@@ -2,9 +2,11 @@
 // ShowEvf, closed (not destroyed) with live view switched off, and its
 // settings kept in statics.
 #include "gui/mainwindow_fixture.h"
+#include "gui/stored_geometry.h"
 
 #include "liveview/EvfDialog.h"
 
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -83,6 +85,52 @@ TEST_F(MainWindowTest, ClosingLiveViewHidesItSwitchesOutputOffAndKeepsItsRectang
     evf->ShowEvf();
     EXPECT_TRUE(evf->m_running);
     evf->Close();
+}
+
+// Each start reads the rectangle afresh, as a new run of the program would.
+TEST_F(MainWindowTest, LiveViewComesBackWhereItWasLastClosedAtEveryStart)
+{
+    const wxRect placed(300, 150, 640, 480);
+    for (int start = 1; start <= 3; ++start)
+    {
+        SCOPED_TRACE(start);
+        CEvfDialog::ms_windowPos = kLiveViewStartRect;
+        Open();
+        CEvfDialog* evf = m_window->m_evfDlg;
+        if (start > 1)
+        {
+            EXPECT_EQ(evf->GetScreenRect(), placed);
+        }
+        evf->ShowEvf();
+        if (start == 1)
+            evf->SetSize(placed);
+        ASSERT_TRUE(WaitUntil([&] { return evf->GetScreenRect() == placed; }));
+        evf->Close();
+        CloseWindow();
+        EXPECT_EQ(StoredRect("EvfDlg"), placed);
+    }
+}
+
+// Open at exit, it keeps where it is; never opened, it keeps the rectangle
+// it was stored with, even where that had to be brought onto a smaller
+// display for this run (the large monitor may be back next time).
+TEST_F(MainWindowTest, LiveViewOpenAtExitKeepsWhereItIsAndNeverOpenedKeepsWhatWasStored)
+{
+    const wxRect placed(300, 150, 640, 480);
+    Open();
+    m_window->m_evfDlg->ShowEvf();
+    m_window->m_evfDlg->SetSize(placed);
+    ASSERT_TRUE(WaitUntil([&] { return m_window->m_evfDlg->GetScreenRect() == placed; }));
+    CloseWindow();
+    EXPECT_EQ(StoredRect("EvfDlg"), placed);
+
+    const wxRect onAMonitorGone(3000, 150, 640, 480);
+    StoreRect("EvfDlg", onAMonitorGone);
+    CEvfDialog::ms_windowPos = kLiveViewStartRect;
+    Open();
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_window->m_evfDlg->GetScreenRect()));
+    CloseWindow();
+    EXPECT_EQ(StoredRect("EvfDlg"), onAMonitorGone);
 }
 
 TEST_F(MainWindowTest, EscapeClosesLiveView)
