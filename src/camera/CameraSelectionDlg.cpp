@@ -1,4 +1,5 @@
 #include "camera/CameraSelectionDlg.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -29,6 +30,7 @@ bool CCameraSelectionDlg::Create(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
