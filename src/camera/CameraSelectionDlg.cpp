@@ -56,7 +56,10 @@ void CCameraSelectionDlg::CreateControls()
     column->Add(m_cameraChoice, 0, wxGROW | wxALL, 5);
 
     wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    // OK is the default button, as in the program's other dialogs: Return takes the camera selected.
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
