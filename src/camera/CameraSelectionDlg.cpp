@@ -1,4 +1,5 @@
 #include "camera/CameraSelectionDlg.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -29,6 +30,7 @@ bool CCameraSelectionDlg::Create(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
@@ -54,7 +56,10 @@ void CCameraSelectionDlg::CreateControls()
     column->Add(m_cameraChoice, 0, wxGROW | wxALL, 5);
 
     wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    // OK is the default button, as in the program's other dialogs: Return takes the camera selected.
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -1,6 +1,7 @@
 #include "dialogs/AboutVarlen.h"
 
 #include "app/OpenInBrowser.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
@@ -30,6 +31,7 @@ bool AboutVarlen::Create(wxWindow* parent, wxWindowID id, const wxString& captio
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

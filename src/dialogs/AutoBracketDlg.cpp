@@ -2,6 +2,7 @@
 
 #include "dialogs/AutoBracketChoices.h"
 #include "dialogs/OkCancelButtons.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -37,6 +38,7 @@ bool CAutoBracketDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
@@ -131,7 +133,7 @@ void CAutoBracketDlg::OnInitDialog(wxInitDialogEvent&)
 
 void CAutoBracketDlg::OnExecuteCmdCheckboxClick(wxCommandEvent&)
 {
-    m_cmdText->Enable(m_executeCmdCheckbox->GetValue());
+    KeepFocusThrough(*this, [this] { m_cmdText->Enable(m_executeCmdCheckbox->GetValue()); });
 }
 
 void CAutoBracketDlg::OnOkClick(wxCommandEvent&)

@@ -6,6 +6,7 @@
 #include "dialogs/OkCancelButtons.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -47,6 +48,7 @@ bool CCameraSettingsDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

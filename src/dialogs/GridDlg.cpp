@@ -1,6 +1,7 @@
 #include "dialogs/GridDlg.h"
 
 #include "dialogs/OkCancelButtons.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -54,6 +55,7 @@ bool CGridDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, 
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -2,6 +2,7 @@
 
 #include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,6 +35,7 @@ bool CHighlightSettings::Create(wxWindow* parent, wxWindowID id, const wxString&
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

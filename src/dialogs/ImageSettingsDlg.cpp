@@ -5,6 +5,7 @@
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -65,6 +66,7 @@ bool CImageSettingsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -2,6 +2,7 @@
 
 #include "dialogs/OkCancelButtons.h"
 #include "mainwindow/VarlenWin.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -51,6 +52,7 @@ bool CPreferencesDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -1,6 +1,7 @@
 #include "dialogs/RenameImageDlg.h"
 
 #include "dialogs/OkCancelButtons.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -79,6 +80,7 @@ bool CRenameImageDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

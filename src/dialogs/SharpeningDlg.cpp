@@ -3,6 +3,7 @@
 #include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/SharpeningAmount.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -32,6 +33,7 @@ bool CSharpeningDlg::Create(wxWindow* parent, wxWindowID id, const wxString& cap
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -2,6 +2,7 @@
 
 #include "image/JpegDecoder.h"
 #include "image/MyBitmapStatic.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/scrolwin.h>
 
@@ -53,6 +54,7 @@ bool CImagePreviewDlg::Create(wxWindow* parent, int id, const wxString& caption,
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    KeepDialogKeys(*this);
     CreateControls();
     Centre(wxBOTH);
     return true;

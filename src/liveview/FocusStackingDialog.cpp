@@ -2,6 +2,7 @@
 
 #include "liveview/EvfDialog.h"
 #include "liveview/LensDriveButtons.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -64,6 +65,7 @@ bool FocusStackingDialog::Create(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

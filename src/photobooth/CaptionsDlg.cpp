@@ -3,6 +3,7 @@
 #include "dialogs/LabelledSpin.h"
 #include "dialogs/OkCancelButtons.h"
 #include "photobooth/ColourChoice.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -122,6 +123,7 @@ bool CCaptionsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capti
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

@@ -5,6 +5,7 @@
 #include "dialogs/SettingsDialogLaunch.h"
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -95,6 +96,7 @@ bool CPhotoboothSettingsDlg::Create(wxWindow* parent, wxWindowID id, const wxStr
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

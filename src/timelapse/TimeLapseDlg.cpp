@@ -5,6 +5,7 @@
 #include "dialogs/LabelledSpin.h"
 #include "mainwindow/VarlenWin.h"
 #include "timelapse/TimeLapseRules.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -152,6 +153,7 @@ bool CTimeLapseDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capt
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
+    KeepDialogKeys(*this);
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
@@ -248,26 +250,29 @@ void CTimeLapseDlg::EnableDisable()
 {
     if (!m_startButton)
         return;
-    const bool idle = !m_running;
-    m_startModeRadioBox->Enable(idle);
-    m_numFramesRadio->Enable(idle);
-    m_endTimeRadio->Enable(idle);
-    m_intervalSpin->Enable(idle);
+    // A running series disables the input that may have the focus (the
+    // one whose Return pressed Start): the dialog keeps hearing its keys.
+    KeepFocusThrough(*this, [this] {
+        const bool idle = !m_running;
+        m_startModeRadioBox->Enable(idle);
+        m_numFramesRadio->Enable(idle);
+        m_endTimeRadio->Enable(idle);
+        m_intervalSpin->Enable(idle);
 
-    const bool startInputs = idle && !m_startNow;
-    m_startDatePicker->Enable(startInputs);
-    m_startHourChoice->Enable(startInputs);
-    m_startMinuteChoice->Enable(startInputs);
-    m_startSecondChoice->Enable(startInputs);
+        const bool startInputs = idle && !m_startNow;
+        m_startDatePicker->Enable(startInputs);
+        m_startHourChoice->Enable(startInputs);
+        m_startMinuteChoice->Enable(startInputs);
+        m_startSecondChoice->Enable(startInputs);
 
-    const bool endInputs = idle && m_useEndTime;
-    m_endDatePicker->Enable(endInputs);
-    m_endHourChoice->Enable(endInputs);
-    m_endMinuteChoice->Enable(endInputs);
-    m_endSecondChoice->Enable(endInputs);
-    m_numFramesSpin->Enable(idle && !m_useEndTime);
-
-    m_startButton->SetLabel(idle ? _("Start") : _("Stop"));
+        const bool endInputs = idle && m_useEndTime;
+        m_endDatePicker->Enable(endInputs);
+        m_endHourChoice->Enable(endInputs);
+        m_endMinuteChoice->Enable(endInputs);
+        m_endSecondChoice->Enable(endInputs);
+        m_numFramesSpin->Enable(idle && !m_useEndTime);
+    });
+    m_startButton->SetLabel(m_running ? _("Stop") : _("Start"));
 }
 
 void CTimeLapseDlg::OnInitDialog(wxInitDialogEvent&)

@@ -9,6 +9,7 @@
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/VarlenWin.h"
 #include "timelapse/TimeLapseRules.h"
+#include "ui/DialogKeys.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -170,9 +171,11 @@ void CTimeLapseDlg::OnTimer(wxTimerEvent&)
     const time_t now = Clock::Now();
 
     const bool bulbInputs = !m_running && CameraInBulbMode();
-    m_bulbHourChoice->Enable(bulbInputs);
-    m_bulbMinuteChoice->Enable(bulbInputs);
-    m_bulbSecondChoice->Enable(bulbInputs);
+    KeepFocusThrough(*this, [&] {
+        m_bulbHourChoice->Enable(bulbInputs);
+        m_bulbMinuteChoice->Enable(bulbInputs);
+        m_bulbSecondChoice->Enable(bulbInputs);
+    });
 
     TimeLapseTickState state = TickState();
     const TimeLapseTickResult tick = DecideTick(state, now, m_takingPhoto || m_firing, MainWindowBusy());

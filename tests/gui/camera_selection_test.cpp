@@ -4,8 +4,10 @@
 #include "camera/Camera.h"
 #include "camera/CameraSelectionDlg.h"
 #include "sdk/CameraSdk.h"
+#include "gui/dialog_driver.h"
 #include "sdk/SimulatedCamera.h"
 #include "support/GuiTestHarness.h"
+#include "support/RealInput.h"
 
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -146,4 +148,41 @@ TEST_F(CameraSelection, DialogLayout)
     EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
     EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
     EXPECT_TRUE(dialog.HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+}
+
+// Real keys typed to the dialog as it opens, the second camera selected:
+// Return is OK and takes it, Escape and the close box are Cancel and take
+// the first.
+TEST_F(CameraSelection, ReturnTakesTheSelectedCameraEscapeAndTheCloseBoxTheFirst)
+{
+    const struct
+    {
+        DialogEnd end;
+        const char* connected;
+    } cases[] = {
+        {DialogEnd::ReturnKey, "Canon EOS 7D"},
+        {DialogEnd::EscapeKey, "Canon EOS 5D Mark II"},
+        {DialogEnd::CloseBox, "Canon EOS 5D Mark II"},
+    };
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 5D Mark II"));
+    ASSERT_TRUE(sdksim::AttachCamera("Canon EOS 7D"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.connected);
+        bool connected = false;
+        const DialogRun run = RunDialog(
+            m_recorder, [&] { connected = Connect(); },
+            [](wxDialog& dialog) {
+                auto* selection = dynamic_cast<CCameraSelectionDlg*>(&dialog);
+                ASSERT_NE(selection, nullptr);
+                selection->m_cameraChoice->SetSelection(1);
+                ASSERT_TRUE(ActivateWindow(dialog));
+                EXPECT_TRUE(WaitUntil([&] { return FocusIsInside(dialog); }));
+            },
+            c.end);
+        EXPECT_TRUE(run.Ok()) << run.failure;
+        ASSERT_TRUE(connected);
+        EXPECT_EQ(m_camera->m_productName, c.connected);
+        m_camera.reset();
+    }
 }

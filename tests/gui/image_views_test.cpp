@@ -14,6 +14,7 @@
 #include "image/ImagePreviewDlg.h"
 #include "image/MyBitmapStatic.h"
 #include "support/GuiTestHarness.h"
+#include "support/RealInput.h"
 
 #include <memory>
 #include <vector>
@@ -456,4 +457,28 @@ TEST_F(ImagePreviewTest, RealMouseDragPansThePicture)
     }
     mouse.MouseUp();
     EXPECT_TRUE(WaitUntil([&] { return !preview->m_bitmapStatic->HasCapture(); }));
+}
+
+// A real Escape through the X server hides the window as its close box
+// does: as shown, after a click on the picture, and shown once more.
+TEST_F(ImagePreviewTest, RealEscapeHidesTheWindowLikeItsCloseBox)
+{
+    for (const bool clickFirst : {false, true, false})
+    {
+        SCOPED_TRACE(clickFirst ? "after a click on the picture" : "as shown");
+        ShowForDragging(320, 240);
+        ASSERT_TRUE(ActivateWindow(*preview));
+        EXPECT_TRUE(WaitUntil([&] { return FocusIsInside(*preview); }));
+        if (clickFirst)
+        {
+            ASSERT_TRUE(ClickWithMouse(*preview->m_bitmapStatic));
+            EXPECT_TRUE(WaitUntil([&] { return !preview->m_bitmapStatic->HasCapture(); }));
+            EXPECT_TRUE(FocusIsInside(*preview));
+        }
+        const wxBitmap* shown = preview->m_bitmapStatic->m_bitmap;
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&] { return !preview->IsShown(); }));
+        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(preview));
+        EXPECT_EQ(preview->m_bitmapStatic->m_bitmap, shown);
+    }
 }

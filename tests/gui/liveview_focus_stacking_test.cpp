@@ -1,9 +1,11 @@
 // A focus-stacking series end to end on the stand-in: opened from the live
 // view's menu, driven from inside its modal run by the live view's frames,
 // with real shots downloaded to disk.
+#include "gui/dialog_driver.h"
 #include "gui/liveview_fixture.h"
 
 #include "liveview/FocusStackingDialog.h"
+#include "support/RealInput.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -214,4 +216,75 @@ TEST_F(FocusStackingTest, ARefusedReleaseShowsItsBoxWithTheLiveViewPaused)
         m_onBox = nullptr;
         return wxID_CANCEL;
     });
+}
+
+// Real keys and clicks through the X server, to the dialog as a user
+// leaves it: Escape ends it as its close box does (the settings are not
+// kept) whatever has the focus, and a click on Close keeps them.
+TEST_F(FocusStackingTest, RealEscapeIsTheCloseBoxAndAClickOnCloseKeepsTheSettings)
+{
+    StartLiveView("Canon EOS 40D");
+    enum class Before
+    {
+        Opened,
+        ChoiceFocused,
+        LensButtonClicked,
+    };
+    const struct
+    {
+        const char* name;
+        Before before;
+        DialogEnd end;  // Ok: a real click on Close
+    } cases[] = {
+        {"as opened", Before::Opened, DialogEnd::EscapeKey},
+        {"step choice focused", Before::ChoiceFocused, DialogEnd::EscapeKey},
+        {"lens button clicked", Before::LensButtonClicked, DialogEnd::EscapeKey},
+        {"Close clicked", Before::Opened, DialogEnd::Ok},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CEvfDialog::ms_focusStackingNumShots = 10;
+        const DialogRun run = ::RunDialog(
+            m_boxes, [&] { Menu(ID_EVF_FOCUS_STACKING_MENU); },
+            [&](wxDialog& dialog) {
+                auto* stacking = dynamic_cast<FocusStackingDialog*>(&dialog);
+                ASSERT_NE(stacking, nullptr);
+                stacking->m_shotsSpin->SetValue(7);
+                ASSERT_TRUE(ActivateWindow(dialog));
+                EXPECT_TRUE(WaitUntil([&] { return FocusIsInside(dialog); }));
+                if (c.before == Before::ChoiceFocused)
+                {
+                    stacking->m_stepChoice->SetFocus();
+                    EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == stacking->m_stepChoice; }));
+                }
+                if (c.before == Before::LensButtonClicked)
+                {
+                    wxWindow* lens = dialog.FindWindow(ID_EVF_NEAR1_BUTTON);
+                    ASSERT_NE(lens, nullptr);
+                    ASSERT_TRUE(ClickWithMouse(*lens));
+                    EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == lens; }));
+                }
+                if (c.end == DialogEnd::Ok)
+                {
+                    wxWindow* close = dialog.FindWindow(ID_FOCUS_STACKING_CLOSE_BUTTON);
+                    ASSERT_NE(close, nullptr);
+                    ASSERT_TRUE(ClickWithMouse(*close));
+                    EXPECT_TRUE(WaitUntil([&] { return !dialog.IsModal(); }));
+                }
+            },
+            c.end == DialogEnd::Ok ? DialogEnd::EscapeKey : c.end);
+        if (c.end == DialogEnd::Ok)
+        {
+            // The click ended the run inside the steps, with OK: the settings are kept.
+            EXPECT_EQ(run.failure, "the steps ended the run themselves");
+            EXPECT_EQ(CEvfDialog::ms_focusStackingNumShots, 7);
+        }
+        else
+        {
+            EXPECT_TRUE(run.Ok()) << run.failure;
+            EXPECT_EQ(run.returnCode, wxID_CANCEL);
+            EXPECT_EQ(CEvfDialog::ms_focusStackingNumShots, 10);
+        }
+    }
 }

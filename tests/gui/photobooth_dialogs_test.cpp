@@ -7,6 +7,7 @@
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
 #include "photobooth/PhotoboothSettingsDlg.h"
+#include "support/RealInput.h"
 #include "support/TempDir.h"
 
 #include <wx/checkbox.h>
@@ -264,4 +265,29 @@ TEST_F(PhotoboothDialogsTest, CaptionsTravelThroughTwoLevelsOfCopies)
     EXPECT_FALSE(p.caption2.enable);
     EXPECT_EQ(p.caption2.colour, wxColour(0, 0, 250));
     EXPECT_EQ(p.caption1.colour, wxColour(200, 0, 0));
+}
+
+// Real Return and Escape typed to the captions dialog as it opens over the
+// settings dialog, and to the settings dialog once it is back on top:
+// Return is OK, Escape is Cancel, in each of the two.
+TEST_F(PhotoboothDialogsTest, RealReturnAndEscapeInBothDialogs)
+{
+    const auto focusInside = [](wxDialog& dialog) {
+        ASSERT_TRUE(ActivateWindow(dialog));
+        EXPECT_TRUE(WaitUntil([&] { return FocusIsInside(dialog); }));
+    };
+    for (const DialogEnd end : {DialogEnd::ReturnKey, DialogEnd::EscapeKey})
+    {
+        const int expected = end == DialogEnd::ReturnKey ? wxID_OK : wxID_CANCEL;
+        const DialogRun run = RunSettings(
+            [&](wxDialog& d) {
+                const DialogRun captions = RunCaptions(d, focusInside, end);
+                EXPECT_TRUE(captions.Ok()) << captions.failure;
+                EXPECT_EQ(captions.returnCode, expected);
+                focusInside(d);
+            },
+            end);
+        ASSERT_TRUE(run.Ok()) << run.failure << int(end);
+        EXPECT_EQ(run.returnCode, expected) << int(end);
+    }
 }
