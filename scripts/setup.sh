@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
-  libwxgtk3.2-dev libjpeg62-turbo-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
+  libwxgtk3.2-dev libgtk-3-dev libjpeg62-turbo-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libgtest-dev libbenchmark-dev
   libexif-dev libexiv2-dev
   xvfb xauth xdg-utils

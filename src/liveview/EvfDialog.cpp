@@ -253,8 +253,7 @@ void CEvfDialog::ShowEvf()
     }
     camera->EvfOn(true);
     m_histogramAllowed = camera->EvfAllowHistogram();
-    if (m_histogramCheckBox)
-        m_histogramCheckBox->Show(m_histogramAllowed);
+    m_focusKeeper.Show(m_histogramCheckBox, m_histogramAllowed);
     if (m_mainWindow)
         m_mainWindow->UpdateSettings(0x404);
 }

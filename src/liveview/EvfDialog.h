@@ -4,6 +4,8 @@
 // Its settings are static members, loaded and saved with the main window's
 // preferences.
 
+#include "mainwindow/FocusKeeper.h"
+
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 #include <wx/icon.h>
@@ -138,6 +140,9 @@ public:
     int m_sensorHeight;
     wxMenu* m_popupMenu;
     FocusStackingDialog* m_focusStackingDialog;
+    // Every enabling and hiding of the window's controls goes through it,
+    // so that Space, Escape and Ctrl+D keep reaching the window.
+    FocusKeeper m_focusKeeper{*this};
 
     // Settings shared by every use of the window (preferences).
     static wxRect ms_windowPos;

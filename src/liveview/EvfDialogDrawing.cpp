@@ -85,7 +85,8 @@ void CEvfDialog::DrawEvf()
 
     Install(m_picture, new wxBitmap(picture));
     DrawLiveHistogram(wholeView && m_histogramAllowed && m_showHistogram && ms_showControls);
-    m_histogramCheckBox->Enable(!m_zoomed);
+    if (m_histogramCheckBox->IsThisEnabled() == m_zoomed)
+        m_focusKeeper.Enable(m_histogramCheckBox, !m_zoomed);
     DrawNavigator();
 
     if (m_focusStackingDialog)
@@ -97,7 +98,7 @@ void CEvfDialog::DrawLiveHistogram(bool shown)
     if (!shown)
     {
         if (m_liveHistogram->IsShown())
-            m_liveHistogram->Hide();
+            m_focusKeeper.Show(m_liveHistogram, false);
         return;
     }
     const wxSize size = m_liveHistogram->GetClientSize();
@@ -116,7 +117,7 @@ void CEvfDialog::DrawLiveHistogram(bool shown)
     m_liveHistogram->Refresh(true);
     if (!m_liveHistogram->IsShown())
     {
-        m_liveHistogram->Show();
+        m_focusKeeper.Show(m_liveHistogram, true);
         Layout();
     }
 }

@@ -5,6 +5,7 @@
 // user setting. Its implementation is split by concern into the
 // VarlenWin*.cpp files beside this header.
 
+#include "mainwindow/FocusKeeper.h"
 #include "mainwindow/VarlenIds.h"
 #include "mainwindow/UnsavedPictureNotice.h"
 #include "mainwindow/VarlenWinSettings.h"
@@ -278,6 +279,11 @@ public:
 
     // --- Live view ------------------------------------------------------------
     bool IsFocusStacking() const;
+
+    // --- Keyboard focus (FocusKeeper.h) ---------------------------------------
+    // Every enabling, disabling, showing and hiding of this window's controls
+    // goes through it, so that the focus stays on a usable control.
+    FocusKeeper m_focusKeeper{*this};
 
     // --- Owned objects and windows ------------------------------------------
     CCamera* m_cameraObject;          // null while no camera is connected

@@ -199,7 +199,6 @@ void VarlenWin::OnAutoBracketCheckboxClick(wxCommandEvent&)
     const wxCheckBox* checkbox = dynamic_cast<wxCheckBox*>(FindWindow(ID_AUTO_BRACKET_CHECKBOX));
     if (checkbox)
         m_autoBracket = checkbox->GetValue();
-    if (m_autoBracketSettingsButton)
-        m_autoBracketSettingsButton->Enable(m_autoBracket);
+    m_focusKeeper.Enable(m_autoBracketSettingsButton, m_autoBracket);
     PublishNamingSettings();
 }

@@ -282,7 +282,7 @@ void VarlenWin::CreateControls()
     column->Add(commentRow, 0, wxEXPAND | wxBOTTOM, 5);
     commentRow->Add(Label(panel, "Comment:"), 0, labelFlags, 5);
     m_commentTextCtrl = new wxTextCtrl(panel, ID_COMMENT_TEXTCTRL, wxEmptyString);
-    m_commentTextCtrl->Enable(false);
+    m_focusKeeper.Enable(m_commentTextCtrl, false);
     commentRow->Add(m_commentTextCtrl, 1, labelFlags, kFieldBorder);
 
     // Navigation and histogram.
@@ -391,7 +391,7 @@ void VarlenWin::CreateControls()
     accelerators[1].Set(wxACCEL_CMD, 'D', ID_PRINT_SETUP_MENU);
     SetAcceleratorTable(wxAcceleratorTable(2, accelerators));
 
-    m_shutterReleaseButton->Show(false);
+    m_focusKeeper.Show(m_shutterReleaseButton, false);
 }
 
 void VarlenWin::LayOutControlColumn()

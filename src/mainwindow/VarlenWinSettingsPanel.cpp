@@ -34,11 +34,6 @@ bool ReadDescription(CCamera& camera, uint32_t property, EdsPropertyDesc& desc)
     return camera.GetPropertyDesc(property, desc);
 }
 
-void EnableControl(wxWindow* window, bool enable)
-{
-    if (window)
-        window->Enable(enable);
-}
 
 // ---- Sections ----
 
@@ -51,7 +46,7 @@ void RefreshCustomFunctions(VarlenWin& win, CCamera& camera)
 
     const wxString mirrorLockup = MirrorLockupLabel(camera, camera.MLU());
     win.m_mirrorLockupText->SetLabel(mirrorLockup);
-    win.m_mirrorLockupText->Show(!mirrorLockup.empty());
+    win.m_focusKeeper.Show(win.m_mirrorLockupText, !mirrorLockup.empty());
 
     ApplyExposureIncrements(camera, win.m_tvAvStepsPerStop, win.m_compStepsPerStop);
 }
@@ -80,21 +75,21 @@ void RefreshExposureMode(VarlenWin& win, CCamera& camera)
 
     // Only the EOS-1D bodies let the computer set the mode.
     const bool modeSettable = camera.SupportsExpModeSetting();
-    win.m_exposureModeChoice->Show(modeSettable);
-    win.m_modeNameText->Show(!modeSettable);
+    win.m_focusKeeper.Show(win.m_exposureModeChoice, modeSettable);
+    win.m_focusKeeper.Show(win.m_modeNameText, !modeSettable);
     if (!modeSettable)
         win.m_modeNameText->SetLabel(Translated(rule.modeName));
 
-    win.m_tvChoice->Enable(rule.tvEnabled);
-    win.m_avChoice->Enable(rule.avEnabled);
-    win.m_exposureCompChoice->Enable(rule.compensationEnabled);
-    win.m_isoChoice->Enable(win.m_creativeZone);
+    win.m_focusKeeper.Enable(win.m_tvChoice, rule.tvEnabled);
+    win.m_focusKeeper.Enable(win.m_avChoice, rule.avEnabled);
+    win.m_focusKeeper.Enable(win.m_exposureCompChoice, rule.compensationEnabled);
+    win.m_focusKeeper.Enable(win.m_isoChoice, win.m_creativeZone);
     // A body without picture styles keeps its empty choice disabled.
-    win.m_pictureStyleChoice->Enable(win.m_creativeZone && HasPictureStyle(camera));
-    win.m_meteringModeChoice->Enable(win.m_creativeZone);
-    win.m_whiteBalanceChoice->Enable(win.m_creativeZone);
+    win.m_focusKeeper.Enable(win.m_pictureStyleChoice, win.m_creativeZone && HasPictureStyle(camera));
+    win.m_focusKeeper.Enable(win.m_meteringModeChoice, win.m_creativeZone);
+    win.m_focusKeeper.Enable(win.m_whiteBalanceChoice, win.m_creativeZone);
     // Judged on the items the flash section left last time: it runs later.
-    win.m_flashExpCompChoice->Enable(win.m_creativeZone && win.m_flashExpCompChoice->GetCount() > 1);
+    win.m_focusKeeper.Enable(win.m_flashExpCompChoice, win.m_creativeZone && win.m_flashExpCompChoice->GetCount() > 1);
 }
 
 // Tv and Av: the camera's list, "Auto" when it offers none.
@@ -158,7 +153,7 @@ void RefreshWhiteBalance(VarlenWin& win, CCamera& camera)
     if (!ReadSetting(camera, kEdsPropID_WhiteBalance, value, ValueSign::Signed))
         return;
     SetCurSelUsingItemData(win.m_whiteBalanceChoice, value);
-    win.m_colorTempChoice->Enable(value == kKelvinWhiteBalance);
+    win.m_focusKeeper.Enable(win.m_colorTempChoice, value == kKelvinWhiteBalance);
 }
 
 void RefreshColorTemperature(VarlenWin& win, CCamera& camera)
@@ -218,7 +213,7 @@ void RefreshLiveViewAfMode(VarlenWin& win, CCamera& camera)
     if (lensMode == kManualFocus)
     {
         ShowSingleItem(choice, LabelFor(kManualFocus, Table(Eos10D_AF_Mode)), kManualFocus);
-        choice->Enable(false);
+        win.m_focusKeeper.Enable(choice, false);
         return;
     }
     PopulateComboBox(choice, LiveView_AF_Mode, int(std::size(LiveView_AF_Mode)));
@@ -228,7 +223,7 @@ void RefreshLiveViewAfMode(VarlenWin& win, CCamera& camera)
         SetCurSelUsingItemData(choice, kRemoteManualFocus);
     else if (ReadSetting(camera, kEdsPropID_Evf_AFMode, value))
         SetCurSelUsingItemData(choice, value);
-    choice->Enable(true);
+    win.m_focusKeeper.Enable(choice, true);
 }
 
 void RefreshAfMode(VarlenWin& win, CCamera& camera)
@@ -249,7 +244,7 @@ void RefreshAfMode(VarlenWin& win, CCamera& camera)
         PopulateComboBox(choice, lensModes.rows, lensModes.count);
         if (ReadSetting(camera, kEdsPropID_AFMode, value))
             SetCurSelUsingItemData(choice, value);
-        choice->Enable(false);
+        win.m_focusKeeper.Enable(choice, false);
         return;
     }
 
@@ -267,13 +262,13 @@ void RefreshAfMode(VarlenWin& win, CCamera& camera)
         if (choice->IsEmpty())
             AppendItem(choice, Translated("N/A"), 0);
         choice->SetSelection(0);
-        choice->Enable(false);
+        win.m_focusKeeper.Enable(choice, false);
         return;
     }
 
     if (!ReadSetting(camera, kEdsPropID_AFMode, value))
     {
-        choice->Enable(false);
+        win.m_focusKeeper.Enable(choice, false);
         return;
     }
     SetCurSelUsingItemData(choice, value);
@@ -291,14 +286,14 @@ void RefreshAfMode(VarlenWin& win, CCamera& camera)
         if (win.m_remoteManualFocus)
             choice->SetSelection(int(choice->GetCount()) - 1);
     }
-    choice->Enable(win.m_creativeZone && value != kManualFocus);
+    win.m_focusKeeper.Enable(choice, win.m_creativeZone && value != kManualFocus);
 }
 
 void RefreshPictureStyle(VarlenWin& win, CCamera& camera)
 {
     if (!HasPictureStyle(camera))
     {
-        win.m_pictureStyleChoice->Enable(false);
+        win.m_focusKeeper.Enable(win.m_pictureStyleChoice, false);
         return;
     }
     PopulateComboBox(win.m_pictureStyleChoice, Eos30D_Picture_Style, int(std::size(Eos30D_Picture_Style)));
@@ -324,6 +319,7 @@ void VarlenWin::UpdateSettings(int propertyId)
     if (!m_cameraObject || !m_tvChoice)
         return;
     CCamera& camera = *m_cameraObject;
+    const FocusKeeper::Batch focusOnce(m_focusKeeper);
     auto runs = [propertyId](PanelSection section) { return SectionRuns(section, propertyId); };
 
     if (runs(PanelSection::CustomFunctions))
@@ -345,7 +341,7 @@ void VarlenWin::UpdateSettings(int propertyId)
     {
         // The mode section ran before this list was filled (at connection it
         // was still empty): judge the choice again on what it holds now.
-        m_flashExpCompChoice->Enable(!ShowsNotAvailable(m_flashExpCompChoice) && m_creativeZone &&
+        m_focusKeeper.Enable(m_flashExpCompChoice, !ShowsNotAvailable(m_flashExpCompChoice) && m_creativeZone &&
                                      m_flashExpCompChoice->GetCount() > 1);
     }
     if (runs(PanelSection::WhiteBalance))
@@ -376,8 +372,9 @@ void VarlenWin::OnUpdateSettingsEvent(wxCommandEvent& event)
 
 void VarlenWin::EnableDisable()
 {
-    EnableControl(m_commentTextCtrl, true);
-    EnableControl(m_autoBracketSettingsButton, m_autoBracket);
+    const FocusKeeper::Batch focusOnce(m_focusKeeper);
+    m_focusKeeper.Enable(m_commentTextCtrl, true);
+    m_focusKeeper.Enable(m_autoBracketSettingsButton, m_autoBracket);
 
     wxChoice* const cameraChoices[] = {
         m_exposureModeChoice, m_tvChoice,           m_avChoice,           m_exposureCompChoice, m_flashExpCompChoice,
@@ -387,34 +384,34 @@ void VarlenWin::EnableDisable()
 
     if (m_cameraObject)
     {
-        EnableControl(FindWindow(ID_AUTO_BRACKET_CHECKBOX), true);
-        EnableControl(m_sizeQualityChoice, true);
-        EnableControl(m_driveModeChoice, true);
-        EnableControl(m_exposureModeChoice, true);
+        m_focusKeeper.Enable(FindWindow(ID_AUTO_BRACKET_CHECKBOX), true);
+        m_focusKeeper.Enable(m_sizeQualityChoice, true);
+        m_focusKeeper.Enable(m_driveModeChoice, true);
+        m_focusKeeper.Enable(m_exposureModeChoice, true);
         uint32_t whiteBalance = 0;
-        EnableControl(m_colorTempChoice,
+        m_focusKeeper.Enable(m_colorTempChoice,
                       SelectedValue(m_whiteBalanceChoice, whiteBalance) && whiteBalance == kKelvinWhiteBalance);
         if (m_shutterReleaseButton)
-            m_shutterReleaseButton->Show(m_cameraObject->NewerLiveViewModels());
+            m_focusKeeper.Show(m_shutterReleaseButton, m_cameraObject->NewerLiveViewModels());
     }
     else
     {
         for (wxChoice* choice : cameraChoices)
-            EnableControl(choice, false);
+            m_focusKeeper.Enable(choice, false);
         if (m_shutterReleaseButton)
-            m_shutterReleaseButton->Show(false);
+            m_focusKeeper.Show(m_shutterReleaseButton, false);
     }
 
     const int imageCount = int(m_images.GetCount());
     if (imageCount > 0)
     {
-        EnableControl(m_prevImageButton, m_currentImage != 0);
-        EnableControl(m_nextImageButton, m_currentImage != imageCount - 1);
+        m_focusKeeper.Enable(m_prevImageButton, m_currentImage != 0);
+        m_focusKeeper.Enable(m_nextImageButton, m_currentImage != imageCount - 1);
     }
     else
     {
-        EnableControl(m_prevImageButton, false);
-        EnableControl(m_nextImageButton, false);
+        m_focusKeeper.Enable(m_prevImageButton, false);
+        m_focusKeeper.Enable(m_nextImageButton, false);
     }
 
     LayOutControlColumn();

@@ -29,12 +29,6 @@ void ShowStatus(VarlenWin& win, const wxString& text)
         win.m_statusBar->SetStatusText(text, 0);
 }
 
-void EnableWindow(wxWindow* window, bool enable)
-{
-    if (window)
-        window->Enable(enable);
-}
-
 bool TvIsBulb(const VarlenWin& win)
 {
     uint32_t tv = 0;
@@ -91,23 +85,24 @@ bool PassesShotChecks(VarlenWin& win)
 // buttons stay usable: a second command ends the exposure.
 void DisableForShot(VarlenWin& win)
 {
+    const FocusKeeper::Batch focusOnce(win.m_focusKeeper);
     const CCamera* camera = win.m_cameraObject;
     const bool bulbExposure = camera && camera->LiveViewModels() && camera->m_bulbMode;
     if (!bulbExposure)
     {
-        win.Enable(false);
-        EnableWindow(win.FindWindow(ID_RELEASE_BUTTON), false);
-        EnableWindow(win.FindWindow(ID_PREVIEW_BUTTON), false);
+        win.m_focusKeeper.Enable(&win, false);
+        win.m_focusKeeper.Enable(win.FindWindow(ID_RELEASE_BUTTON), false);
+        win.m_focusKeeper.Enable(win.FindWindow(ID_PREVIEW_BUTTON), false);
     }
-    EnableWindow(win.FindWindow(ID_AUTO_BRACKET_CHECKBOX), false);
-    EnableWindow(win.m_autoBracketSettingsButton, false);
+    win.m_focusKeeper.Enable(win.FindWindow(ID_AUTO_BRACKET_CHECKBOX), false);
+    win.m_focusKeeper.Enable(win.m_autoBracketSettingsButton, false);
     wxChoice* const settings[] = {
         win.m_exposureModeChoice, win.m_tvChoice,          win.m_avChoice,           win.m_exposureCompChoice,
         win.m_flashExpCompChoice, win.m_sizeQualityChoice, win.m_meteringModeChoice, win.m_whiteBalanceChoice,
         win.m_driveModeChoice,    win.m_isoChoice,         win.m_pictureStyleChoice,
     };
     for (wxChoice* choice : settings)
-        EnableWindow(choice, false);
+        win.m_focusKeeper.Enable(choice, false);
 }
 
 // Selects the item and lets the choice's handler write it to the camera.
@@ -230,22 +225,27 @@ void VarlenWin::OnCameraAutofocus()
 
 void VarlenWin::FinishedTakingPhoto()
 {
-    Enable(true);
-    EnableWindow(FindWindow(ID_RELEASE_BUTTON), true);
-    EnableWindow(FindWindow(ID_PREVIEW_BUTTON), true);
-
-    if (m_shotInProgress)
     {
-        m_shotInProgress = false;
-        if (m_cameraObject)
-            m_cameraObject->Unlock();
-    }
-    // One more unlock, also with no shot in flight; its answer does not matter.
-    if (m_cameraObject && m_cameraObject->m_camera)
-        EdsSendStatusCommand(m_cameraObject->m_camera, kEdsCameraStatusCommand_UIUnLock, 0);
+        // The controls come back in one run: the focus returns to the one
+        // that had it before the shot, not to whichever is enabled first.
+        const FocusKeeper::Batch focusOnce(m_focusKeeper);
+        m_focusKeeper.Enable(this, true);
+        m_focusKeeper.Enable(FindWindow(ID_RELEASE_BUTTON), true);
+        m_focusKeeper.Enable(FindWindow(ID_PREVIEW_BUTTON), true);
 
-    UpdateSettings(0);
-    EnableDisable();
+        if (m_shotInProgress)
+        {
+            m_shotInProgress = false;
+            if (m_cameraObject)
+                m_cameraObject->Unlock();
+        }
+        // One more unlock, also with no shot in flight; its answer does not matter.
+        if (m_cameraObject && m_cameraObject->m_camera)
+            EdsSendStatusCommand(m_cameraObject->m_camera, kEdsCameraStatusCommand_UIUnLock, 0);
+
+        UpdateSettings(0);
+        EnableDisable();
+    }
 
     if (m_previewShot)
     {

@@ -1,0 +1,193 @@
+#include "mainwindow/FocusKeeper.h"
+
+#include "mainwindow/FocusRule.h"
+
+#include <wx/event.h>
+#include <wx/toplevel.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+bool Usable(const wxWindow* control)
+{
+    return control && control->IsShownOnScreen() && control->IsEnabled();
+}
+
+int IndexOf(const std::vector<wxWindow*>& order, const wxWindow* control)
+{
+    const auto found = std::find(order.begin(), order.end(), control);
+    return found == order.end() ? -1 : int(found - order.begin());
+}
+
+// Children in creation order, which is the tab order; other top-level
+// windows (dialogs owned by this one) keep their own focus.
+void CollectFocusable(const wxWindow& parent, std::vector<wxWindow*>& order)
+{
+    for (wxWindow* child : parent.GetChildren())
+    {
+        if (child->IsTopLevel())
+            continue;
+        if (child->AcceptsFocusFromKeyboard())
+            order.push_back(child);
+        CollectFocusable(*child, order);
+    }
+}
+
+// The control of `order` that holds the window's focus, or null. GTK keeps
+// one focused widget per window, also while the window is not active, and
+// unsets it when the widget is disabled or hidden; wx learns of it only
+// from the widget's own focus event, which a choice's inner button never
+// sends it.
+wxWindow* FocusedControlIn(wxWindow& window, const std::vector<wxWindow*>& order)
+{
+#ifdef __WXGTK__
+    GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(window.GetHandle()));
+    if (!focus)
+        return nullptr;
+    // The innermost control that contains the widget: a later one in the
+    // order may sit inside an earlier one.
+    for (auto control = order.rbegin(); control != order.rend(); ++control)
+    {
+        GtkWidget* const widget = static_cast<GtkWidget*>((*control)->GetHandle());
+        if (widget && (widget == focus || gtk_widget_is_ancestor(focus, widget)))
+            return *control;
+    }
+    return nullptr;
+#else
+    wxWindow* const focus = wxWindow::FindFocus();
+    return std::find(order.begin(), order.end(), focus) != order.end() ? focus : nullptr;
+#endif
+}
+
+}  // namespace
+
+FocusKeeper::FocusKeeper(wxWindow& window) : m_window(window)
+{
+    m_window.Bind(wxEVT_ACTIVATE, &FocusKeeper::OnActivate, this);
+}
+
+FocusKeeper::~FocusKeeper()
+{
+    m_window.Unbind(wxEVT_ACTIVATE, &FocusKeeper::OnActivate, this);
+}
+
+wxWindow* FocusKeeper::FocusedControl(wxWindow& window)
+{
+    std::vector<wxWindow*> order;
+    CollectFocusable(window, order);
+    return FocusedControlIn(window, order);
+}
+
+void FocusKeeper::Enable(wxWindow* control, bool enable)
+{
+    if (!control)
+        return;
+    if (m_batches == 0)
+        NoteFocus();
+    control->Enable(enable);
+    Settle();
+}
+
+void FocusKeeper::Show(wxWindow* control, bool show)
+{
+    if (!control)
+        return;
+    if (m_batches == 0)
+        NoteFocus();
+    control->Show(show);
+    Settle();
+}
+
+FocusKeeper::Batch::Batch(FocusKeeper& keeper) : m_keeper(keeper)
+{
+    if (m_keeper.m_batches++ == 0)
+        m_keeper.NoteFocus();
+}
+
+FocusKeeper::Batch::~Batch()
+{
+    if (--m_keeper.m_batches == 0 && m_keeper.m_settleLater)
+    {
+        m_keeper.m_settleLater = false;
+        m_keeper.Settle();
+    }
+}
+
+std::vector<wxWindow*> FocusKeeper::TabOrder() const
+{
+    std::vector<wxWindow*> order;
+    CollectFocusable(m_window, order);
+    return order;
+}
+
+void FocusKeeper::NoteFocus()
+{
+    if (!m_window.GetHandle())
+        return;
+    wxWindow* const focus = FocusedControl(m_window);
+    if (!focus)
+        return;
+    // The user may have put the focus elsewhere since the last change: then
+    // the control that lent it has lost its claim.
+    if (focus != m_focus)
+        m_lender = nullptr;
+    m_focus = focus;
+}
+
+void FocusKeeper::Settle()
+{
+    if (m_batches > 0)
+    {
+        m_settleLater = true;
+        return;
+    }
+    // Only the active window can be given the focus; an inactive one is
+    // settled when it is activated.
+    auto* top = dynamic_cast<wxTopLevelWindow*>(&m_window);
+    if (!top || !top->IsActive() || !m_window.GetHandle())
+        return;
+
+    const std::vector<wxWindow*> order = TabOrder();
+    wxWindow* const focus = FocusedControlIn(m_window, order);
+    if (focus)
+    {
+        if (focus != m_focus)
+            m_lender = nullptr;
+        m_focus = focus;
+        if (!Usable(m_lender))
+            return;
+    }
+    else if (m_focus && !m_lender)
+    {
+        m_lender = m_focus.get();
+    }
+
+    std::vector<bool> usable;
+    usable.reserve(order.size());
+    for (const wxWindow* control : order)
+        usable.push_back(Usable(control));
+    const int holder = FocusHolder(usable, IndexOf(order, m_focus), IndexOf(order, m_lender));
+    if (holder < 0)
+        return;  // nothing can take the focus now; the lender waits for its turn
+
+    wxWindow* const target = order[size_t(holder)];
+    if (target == m_lender)
+        m_lender = nullptr;
+    if (target == focus)
+        return;
+    m_focus = target;
+    target->SetFocus();
+}
+
+void FocusKeeper::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    // GTK gives the window's focused widget its focus after this event.
+    if (event.GetActive())
+        m_window.CallAfter([this] { Settle(); });
+}
