@@ -1,5 +1,5 @@
 #include "camera/CameraSelectionDlg.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,7 +1,7 @@
 #include "dialogs/AboutVarlen.h"
 
 #include "app/OpenInBrowser.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>

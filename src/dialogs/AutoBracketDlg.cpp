@@ -2,7 +2,7 @@
 
 #include "dialogs/AutoBracketChoices.h"
 #include "dialogs/OkCancelButtons.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
 #include "dialogs/GridDlg.h"
 
 #include "dialogs/OkCancelButtons.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

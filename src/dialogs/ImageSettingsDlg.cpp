@@ -5,7 +5,7 @@
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/VarlenWin.h"
 #include "sdk/CameraSdk.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

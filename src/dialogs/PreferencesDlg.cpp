@@ -2,7 +2,7 @@
 
 #include "dialogs/OkCancelButtons.h"
 #include "mainwindow/VarlenWin.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

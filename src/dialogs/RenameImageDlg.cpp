@@ -1,7 +1,7 @@
 #include "dialogs/RenameImageDlg.h"
 
 #include "dialogs/OkCancelButtons.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>

@@ -2,7 +2,7 @@
 
 #include "image/JpegDecoder.h"
 #include "image/MyBitmapStatic.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/scrolwin.h>
 

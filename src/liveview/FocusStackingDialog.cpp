@@ -2,7 +2,7 @@
 
 #include "liveview/EvfDialog.h"
 #include "liveview/LensDriveButtons.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,13 +1,10 @@
 #include "mainwindow/FocusKeeper.h"
 
+#include "image/DialogKeys.h"
 #include "mainwindow/FocusRule.h"
 
 #include <wx/event.h>
 #include <wx/toplevel.h>
-
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 #include <algorithm>
 
@@ -38,32 +35,6 @@ void CollectFocusable(const wxWindow& parent, std::vector<wxWindow*>& order)
     }
 }
 
-// The control of `order` that holds the window's focus, or null. GTK keeps
-// one focused widget per window, also while the window is not active, and
-// unsets it when the widget is disabled or hidden; wx learns of it only
-// from the widget's own focus event, which a choice's inner button never
-// sends it.
-wxWindow* FocusedControlIn(wxWindow& window, const std::vector<wxWindow*>& order)
-{
-#ifdef __WXGTK__
-    GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(window.GetHandle()));
-    if (!focus)
-        return nullptr;
-    // The innermost control that contains the widget: a later one in the
-    // order may sit inside an earlier one.
-    for (auto control = order.rbegin(); control != order.rend(); ++control)
-    {
-        GtkWidget* const widget = static_cast<GtkWidget*>((*control)->GetHandle());
-        if (widget && (widget == focus || gtk_widget_is_ancestor(focus, widget)))
-            return *control;
-    }
-    return nullptr;
-#else
-    wxWindow* const focus = wxWindow::FindFocus();
-    return std::find(order.begin(), order.end(), focus) != order.end() ? focus : nullptr;
-#endif
-}
-
 }  // namespace
 
 FocusKeeper::FocusKeeper(wxWindow& window) : m_window(window)
@@ -80,7 +51,7 @@ wxWindow* FocusKeeper::FocusedControl(wxWindow& window)
 {
     std::vector<wxWindow*> order;
     CollectFocusable(window, order);
-    return FocusedControlIn(window, order);
+    return FocusedControlAmong(window, order);
 }
 
 void FocusKeeper::Enable(wxWindow* control, bool enable)
@@ -153,7 +124,7 @@ void FocusKeeper::Settle()
         return;
 
     const std::vector<wxWindow*> order = TabOrder();
-    wxWindow* const focus = FocusedControlIn(m_window, order);
+    wxWindow* const focus = FocusedControlAmong(m_window, order);
     if (focus)
     {
         if (focus != m_focus)

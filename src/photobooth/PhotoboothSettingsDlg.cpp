@@ -5,7 +5,7 @@
 #include "dialogs/SettingsDialogLaunch.h"
 #include "photobooth/CaptionsDlg.h"
 #include "photobooth/ColourChoice.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

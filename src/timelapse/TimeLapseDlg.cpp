@@ -5,7 +5,7 @@
 #include "dialogs/LabelledSpin.h"
 #include "mainwindow/VarlenWin.h"
 #include "timelapse/TimeLapseRules.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -9,7 +9,7 @@
 #include "mainwindow/SettingsPanelChoices.h"
 #include "mainwindow/VarlenWin.h"
 #include "timelapse/TimeLapseRules.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>

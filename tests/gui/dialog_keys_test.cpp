@@ -11,7 +11,7 @@
 #include "dialogs/ImageSettingsDlg.h"
 #include "support/RealInput.h"
 #include "timelapse/TimeLapseDlg.h"
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/choice.h>
 #include <wx/radiobut.h>

@@ -1,10 +1,13 @@
 #include "support/RealInput.h"
 
+#include "image/DialogKeys.h"
 #include "support/GuiTestHarness.h"
 
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <vector>
 
 bool ActivateWindow(wxTopLevelWindow& window)
 {
@@ -35,10 +38,38 @@ bool ClickWithMouse(wxWindow& window)
     return true;
 }
 
-bool FocusIsInside(const wxWindow& window)
+namespace {
+
+bool IsWithin(const wxWindow* control, const wxWindow& window)
 {
-    for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
-        if (focus == &window)
+    for (; control; control = control->GetParent())
+        if (control == &window)
             return true;
     return false;
+}
+
+void CollectChildren(const wxWindow& parent, std::vector<wxWindow*>& children)
+{
+    for (wxWindow* child : parent.GetChildren())
+        if (!child->IsTopLevel())
+        {
+            children.push_back(child);
+            CollectChildren(*child, children);
+        }
+}
+
+}  // namespace
+
+bool FocusIsInside(const wxWindow& window)
+{
+    if (IsWithin(wxWindow::FindFocus(), window))
+        return true;
+    // A choice keeps the focus in an inner part wx never hears of: GTK's
+    // own record of the active window's focus tells.
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<wxWindow*>(&window)));
+    if (!top || !top->IsActive())
+        return false;
+    std::vector<wxWindow*> children;
+    CollectChildren(*top, children);
+    return IsWithin(FocusedControlAmong(*top, children), window);
 }

@@ -25,5 +25,6 @@ void PressKey(int key, int modifiers = wxMOD_NONE);
 // once the pointer was there and the click was sent.
 bool ClickWithMouse(wxWindow& window);
 
-// True when the window that has the keyboard focus is `window` or inside it.
+// True when the keyboard focus is on `window` or inside it, as wx reports it
+// or, in the active window, as GTK records it (a choice's focus wx misses).
 bool FocusIsInside(const wxWindow& window);

@@ -1,5 +1,5 @@
 // Where a dialog's keyboard focus goes among its controls, in tab order.
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/DialogKeys.h"
+#include "image/DialogKeys.h"
 
 #include <wx/anybutton.h>
 #include <wx/checkbox.h>
@@ -13,18 +13,14 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-bool IsInside(const wxWindow* window, const wxWindow& top)
-{
-    for (; window; window = window->GetParent())
-        if (window == &top)
-            return true;
-    return false;
-}
 
 // The window's controls in tab order. A control counts as one, whatever
 // its own parts; panels and static boxes count through what they hold.
@@ -59,11 +55,10 @@ wxWindow* FocusTarget(wxTopLevelWindow& window)
 // have disabled that control, so it is looked for here in the same order.
 wxWindow* OpeningFocus(wxTopLevelWindow& window)
 {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && IsInside(focus, window))
-        return focus;
     std::vector<wxWindow*> controls;
     CollectControls(window, controls);
+    if (wxWindow* focus = FocusedControlAmong(window, controls))
+        return focus;
     for (wxWindow* control : controls)
         if (KindOfControl(*control) != FocusKind::Unusable)
             return control;
@@ -125,6 +120,26 @@ std::size_t ChooseFocus(const std::vector<FocusKind>& controls)
             if (controls[i] == wanted)
                 return i;
     return kNoFocus;
+}
+
+wxWindow* FocusedControlAmong(wxWindow& window, const std::vector<wxWindow*>& controls)
+{
+#ifdef __WXGTK__
+    GtkWidget* const top = static_cast<GtkWidget*>(window.GetHandle());
+    GtkWidget* const focus = top && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    if (!focus)
+        return nullptr;
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+    {
+        GtkWidget* const widget = static_cast<GtkWidget*>((*control)->GetHandle());
+        if (widget && (widget == focus || gtk_widget_is_ancestor(focus, widget)))
+            return *control;
+    }
+    return nullptr;
+#else
+    wxWindow* const focus = wxWindow::FindFocus();
+    return std::find(controls.begin(), controls.end(), focus) != controls.end() ? focus : nullptr;
+#endif
 }
 
 FocusKind KindOfControl(const wxWindow& control)
@@ -189,26 +204,10 @@ void MoveFocusInside(wxTopLevelWindow& window)
 
 void KeepFocusThrough(wxTopLevelWindow& window, const std::function<void()>& change)
 {
-    wxWindow* focus = wxWindow::FindFocus();
-    const bool inside = focus && IsInside(focus, window);
-    // A choice or a radio box keeps the focus in a part of its own that
-    // the library does not report: an active window without a reported
-    // focus may have it there.
-    const bool unreported = !focus && window.IsActive();
-    std::vector<wxWindow*> usable;
-    if (unreported)
-    {
-        CollectControls(window, usable);
-        usable.erase(std::remove_if(usable.begin(), usable.end(),
-                                    [](const wxWindow* control) {
-                                        return KindOfControl(*control) == FocusKind::Unusable;
-                                    }),
-                     usable.end());
-    }
+    std::vector<wxWindow*> controls;
+    CollectControls(window, controls);
+    const wxWindow* const focus = FocusedControlAmong(window, controls);
     change();
-    bool lost = inside && !focus->IsEnabled();
-    for (const wxWindow* control : usable)
-        lost = lost || !control->IsEnabled();
-    if (lost)
+    if (focus && KindOfControl(*focus) == FocusKind::Unusable)
         MoveFocusInside(window);
 }

@@ -35,6 +35,13 @@ bool KeepsOpeningFocus(FocusKind kind);
 // the dialog). kNoFocus when none does.
 std::size_t ChooseFocus(const std::vector<FocusKind>& controls);
 
+// The control of `controls` (the window's own) that holds the top-level
+// window's keyboard focus, the innermost when one lies inside another; null
+// when none does. Read from GTK, which keeps one focused widget per window,
+// also while the window is not active: wx hears of the focus only from the
+// widget's own focus event, which a choice's inner button never sends.
+wxWindow* FocusedControlAmong(wxWindow& window, const std::vector<wxWindow*>& controls);
+
 // How the control treats Return, by its kind and state.
 FocusKind KindOfControl(const wxWindow& control);
 
