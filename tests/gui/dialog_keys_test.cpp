@@ -49,15 +49,6 @@ protected:
     // Runs the case's command as its menu item (or button) sends it.
     void Open(const DialogCase& c);
 
-    // The texts of the message boxes shown (not the dialogs').
-    std::vector<wxString> BoxMessages() const
-    {
-        std::vector<wxString> messages;
-        for (const wxString& message : m_boxes.Messages())
-            if (!message.empty())
-                messages.push_back(message);
-        return messages;
-    }
 
     TempDir m_pictures;
 };
@@ -249,12 +240,12 @@ TEST_F(DialogKeysTest, ReturnInRenamePressesOk)
         [&](wxDialog& dialog) {
             ExpectFocusInsideAsOpened(dialog);
             PressKey(WXK_RETURN);
-            EXPECT_TRUE(WaitUntil([&] { return !BoxMessages().empty(); }));
+            EXPECT_TRUE(WaitUntil([&] { return !m_boxes.BoxMessages().empty(); }));
             EXPECT_TRUE(dialog.IsModal());
         },
         DialogEnd::EscapeKey);
     EXPECT_TRUE(run.Ok()) << run.failure;
-    EXPECT_EQ(BoxMessages(),
+    EXPECT_EQ(m_boxes.BoxMessages(),
               (std::vector<wxString>{"Cannot rename file. A file of the same name already exists"}));
 }
 
@@ -285,7 +276,7 @@ TEST_F(DialogKeysTest, TimeLapseKeepsItsKeysWhileASeriesRuns)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(run.Ok()) << run.failure;
     EXPECT_EQ(run.returnCode, wxID_CANCEL);
-    EXPECT_EQ(BoxMessages(), (std::vector<wxString>{"Do you wish to cancel the current time lapse sequence?"}));
+    EXPECT_EQ(m_boxes.BoxMessages(), (std::vector<wxString>{"Do you wish to cancel the current time lapse sequence?"}));
 }
 
 // Idle, the time-lapse dialog's default Start takes Return as opened.

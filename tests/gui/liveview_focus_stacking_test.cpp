@@ -84,15 +84,6 @@ protected:
             },
             std::chrono::milliseconds(20000));
     }
-    // The texts of the message boxes shown.
-    std::vector<wxString> BoxMessages() const
-    {
-        std::vector<wxString> messages;
-        for (const wxString& message : m_boxes.Messages())
-            if (!message.empty())
-                messages.push_back(message);
-        return messages;
-    }
     static wxString Status(const FocusStackingDialog& dialog) { return dialog.m_statusText->GetLabel(); }
     static void Close(FocusStackingDialog& dialog)
     {
@@ -131,7 +122,7 @@ TEST_F(FocusStackingTest, ThreeShotsTwoLensStepsThreeFiles)
                                                          "frames"}));
     EXPECT_EQ(FilesIn(m_downloads.Path()), 3u);
     EXPECT_EQ(sdksim::Status(m_body).lensFocusPosition, -2);
-    EXPECT_TRUE(BoxMessages().empty());
+    EXPECT_TRUE(m_boxes.BoxMessages().empty());
 }
 
 TEST_F(FocusStackingTest, CloseAsksWhileShotsRemainAndKeepsTheSettingsOnYes)
@@ -141,7 +132,7 @@ TEST_F(FocusStackingTest, CloseAsksWhileShotsRemainAndKeepsTheSettingsOnYes)
         Start(dialog, 4, 5);
         m_boxes.QueueAnswer(wxID_NO);
         Close(dialog);
-        EXPECT_EQ(BoxMessages().back(), "Do you wish to cancel the focus stacking sequence?");
+        EXPECT_EQ(m_boxes.BoxMessages().back(), "Do you wish to cancel the focus stacking sequence?");
         EXPECT_TRUE(dialog.m_series.Running());
         // The series goes on: the next shot after the first has ended.
         EXPECT_TRUE(TickUntil([&] { return Status(dialog) == "Taking shot 2 of 4"; }));
@@ -151,7 +142,7 @@ TEST_F(FocusStackingTest, CloseAsksWhileShotsRemainAndKeepsTheSettingsOnYes)
     });
     EXPECT_EQ(CEvfDialog::ms_focusStackingNumShots, 4);
     EXPECT_EQ(CEvfDialog::ms_focusStackingSteps, 5);
-    EXPECT_EQ(BoxMessages().size(), 2u);
+    EXPECT_EQ(m_boxes.BoxMessages().size(), 2u);
     WaitForShotEnd();
 }
 
@@ -212,7 +203,7 @@ TEST_F(FocusStackingTest, ARefusedReleaseShowsItsBoxWithTheLiveViewPaused)
         };
         EXPECT_TRUE(TickUntil([&] { return ticksDuringBox > 0; }));
         EXPECT_EQ(framesDuringBox, 0u);
-        EXPECT_EQ(BoxMessages().size(), 1u);
+        EXPECT_EQ(m_boxes.BoxMessages().size(), 1u);
         m_onBox = nullptr;
         return wxID_CANCEL;
     });

@@ -58,6 +58,15 @@ std::vector<wxString> ModalRecorder::Messages() const
     return messages;
 }
 
+std::vector<wxString> ModalRecorder::BoxMessages() const
+{
+    std::vector<wxString> messages;
+    for (const Shown& shown : m_shown)
+        if (!shown.message.empty())
+            messages.push_back(shown.message);
+    return messages;
+}
+
 int ModalRecorder::Enter(wxDialog* dialog)
 {
     Shown shown;

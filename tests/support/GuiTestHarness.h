@@ -49,6 +49,8 @@ public:
 
     const std::vector<Shown>& Dialogs() const { return m_shown; }
     std::vector<wxString> Messages() const;
+    // The texts of the message boxes alone, the dialogs' entries left out.
+    std::vector<wxString> BoxMessages() const;
     void Clear() { m_shown.clear(); }
 
 protected:
