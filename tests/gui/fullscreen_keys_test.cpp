@@ -287,3 +287,94 @@ TEST_F(FullScreenKeysTest, EveryKeyInEachModeAsOpenedAndAfterAClick)
         }
     }
 }
+
+TEST_F(FullScreenKeysTest, MainWindowKeysOpenTheReviewWithTheFocusInside)
+{
+    const struct
+    {
+        const char* name;
+        int key;
+        int modifiers;
+    } openers[] = {
+        {"F11", WXK_F11, wxMOD_NONE},
+        {"Alt+F (the View menu's shortcut)", 'F', wxMOD_ALT},
+    };
+    for (const auto& opener : openers)
+    {
+        SCOPED_TRACE(opener.name);
+        OpenWithPictures();
+        bool focusOnCanvas = false;
+        wxSize canvas;
+        wxSize client;
+        const Run run = OpenAndDrive(Mode::Review, opener.key, opener.modifiers, [&](CFullScreenDlg& window) {
+            focusOnCanvas = wxWindow::FindFocus() == window.m_canvas;
+            canvas = window.m_canvas->GetSize();
+            client = window.GetClientSize();
+        });
+        ASSERT_TRUE(run.shown);
+        EXPECT_TRUE(run.active);
+        EXPECT_TRUE(run.focusInside);
+        EXPECT_TRUE(focusOnCanvas);
+        // What has the focus covers the window: a click anywhere lands on it.
+        EXPECT_EQ(canvas, client);
+        EXPECT_EQ(client, wxGetDisplaySize());
+        EXPECT_TRUE(run.closedByEscape);
+        EXPECT_TRUE(run.over);
+        CloseWindow();
+    }
+}
+
+// The right-click menu opens with a real click in both modes and, chosen
+// from the keyboard as a user does, each item acts only in review.
+TEST_F(FullScreenKeysTest, RightClickMenuItemsChosenFromTheKeyboard)
+{
+    const struct
+    {
+        const char* item;
+        int downs;  // from no item selected; separators are passed over
+        Effect review;
+    } items[] = {
+        {"Focus points", 1, Effect::FocusPoints},     {"B&W mode", 2, Effect::BlackAndWhite},
+        {"Display grid", 3, Effect::Grid},            {"Previous image", 4, Effect::Previous},
+        {"Next image", 5, Effect::Next},              {"Delete image", 6, Effect::DeleteQuestion},
+    };
+    for (Mode mode : {Mode::Review, Mode::Photobooth})
+    {
+        for (const auto& item : items)
+        {
+            SCOPED_TRACE(Describe(mode, Focus::AsOpened, item.item));
+            OpenWithPictures();
+            const Seen before = Look();
+            bool menuOpened = false;
+            const Run run = OpenAndDrive(mode, WXK_F11, wxMOD_NONE, [&](CFullScreenDlg& window) {
+                window.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+                    event.Skip();
+                    if (menuOpened)
+                        return;
+                    menuOpened = true;
+                    // The menu takes the keyboard once its popup has returned
+                    // to the loop, after it was mapped.
+                    window.CallAfter([&] {
+                        for (int i = 0; i < item.downs; ++i)
+                            ::PressKey(WXK_DOWN);
+                        ::PressKey(WXK_RETURN);
+                    });
+                });
+                const wxRect rect = window.GetScreenRect();
+                wxUIActionSimulator mouse;
+                mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+                WaitUntil([&] { return wxGetMousePosition() == rect.GetPosition() + rect.GetSize() / 2; });
+                mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+                WaitUntil([&] { return menuOpened && !window.m_popupMenu->GetInvokingWindow(); }, kKeyArrives);
+            });
+            ASSERT_TRUE(run.shown);
+            EXPECT_TRUE(menuOpened);
+            EXPECT_TRUE(run.closedByEscape);
+            EXPECT_TRUE(WaitForShotEnd());
+            PumpEvents();
+            EXPECT_EQ(Look(), After(before, mode == Mode::Review ? item.review : Effect::Nothing));
+            CloseWindow();
+        }
+    }
+}
+
