@@ -1,3 +1,4 @@
+// varlen-test: sanitize
 // The full-screen window's keys and clicks as a user gives them: through the
 // X server, to the window as it opens (made active and nothing else) and
 // after a click in it, in review and in photobooth mode.
