@@ -242,9 +242,10 @@ protected:
         window.m_canvas->Bind(wxEVT_LEFT_DOWN, seen);
         window.m_canvas->Bind(wxEVT_LEFT_DCLICK, seen);
         const bool clicked = ClickWithMouse(window) && WaitUntil([&] { return arrived; }, kKeyArrives);
-        window.m_canvas->Unbind(wxEVT_LEFT_DOWN, seen);
-        window.m_canvas->Unbind(wxEVT_LEFT_DCLICK, seen);
-        return clicked && FocusIsInside(window);
+        // The handler refers to this frame: it must not outlive it.
+        const bool unbound =
+            window.m_canvas->Unbind(wxEVT_LEFT_DOWN, seen) && window.m_canvas->Unbind(wxEVT_LEFT_DCLICK, seen);
+        return clicked && unbound && FocusIsInside(window);
     }
 
     static std::string Describe(Mode mode, Focus focus, const char* what)
