@@ -29,6 +29,10 @@ wxBEGIN_EVENT_TABLE(CFullScreenDlg, wxDialog)
     EVT_PAINT(CFullScreenDlg::OnPaint)
     EVT_RIGHT_DOWN(CFullScreenDlg::OnRightDown)
     EVT_KEY_DOWN(CFullScreenDlg::OnKeyDown)
+    // GTK looks a key up in the accelerator table before it sends the key
+    // down; the char hook comes first, so the window's own keys are decided
+    // before the table, and a key passed on goes on to the table.
+    EVT_CHAR_HOOK(CFullScreenDlg::OnKeyDown)
     EVT_MENU(ID_PHOTOBOOTH_SHOT, CFullScreenDlg::OnPhotoboothShotClick)
     EVT_MENU(ID_RELEASE_BUTTON, CFullScreenDlg::OnReleaseButtonClick)
     EVT_MENU(ID_PREVIEW_BUTTON, CFullScreenDlg::OnPreviewButtonClick)
@@ -68,6 +72,7 @@ void CFullScreenDlg::Init()
     m_evfStream = nullptr;
     m_timer.SetOwner(this, ID_TIMER);
     m_popupMenu = nullptr;
+    m_canvas = nullptr;
 }
 
 bool CFullScreenDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
@@ -84,10 +89,19 @@ bool CFullScreenDlg::Create(wxWindow* parent, wxWindowID id, const wxString& cap
 void CFullScreenDlg::CreateControls()
 {
     SetBackgroundColour(wxColour(0, 0, 0));
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    m_canvas = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    m_canvas->SetBackgroundColour(wxColour(0, 0, 0));
+    m_canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_canvas->Bind(wxEVT_PAINT, &CFullScreenDlg::OnPaint, this);
+    m_canvas->Bind(wxEVT_RIGHT_DOWN, &CFullScreenDlg::OnRightDown, this);
+    sizer->Add(m_canvas, 1, wxEXPAND);
     ShowFullScreen(true, wxFULLSCREEN_ALL);
     SetSize(wxGetDisplaySize());
     Centre(wxBOTH);
+    // The canvas takes the whole area now, before the first drawing.
+    Layout();
 
     wxAcceleratorEntry entries[] = {
         {wxACCEL_NORMAL, WXK_F4, ID_PHOTOBOOTH_SHOT},
@@ -121,7 +135,11 @@ wxIcon CFullScreenDlg::GetIconResource(const wxString&)
 
 int CFullScreenDlg::ShowModal()
 {
-    CallAfter([this] { Move(wxPoint(0, 0)); });
+    m_canvas->SetFocus();
+    CallAfter([this] {
+        Move(wxPoint(0, 0));
+        m_canvas->SetFocus();
+    });
     return wxDialog::ShowModal();
 }
 
@@ -171,7 +189,7 @@ void CFullScreenDlg::DisplayJpeg()
         m_previewBitmap =
             m_mainWindow->GetPreview(this, client.x, client.y, scratch, nullptr, m_mainWindow->m_blackAndWhite);
     }
-    Refresh(false);
+    m_canvas->Refresh(false);
 }
 
 void CFullScreenDlg::PhotoboothImage(wxString path, bool)
@@ -194,12 +212,12 @@ void CFullScreenDlg::PhotoboothImage(wxString path, bool)
         return;
     if (InsetShowing())
     {
-        wxClientDC dc(this);
+        wxClientDC dc(m_canvas);
         DrawScreenImageAroundInset(dc);
     }
     else
     {
-        Refresh(false);
+        m_canvas->Refresh(false);
     }
 }
 
@@ -208,12 +226,12 @@ void CFullScreenDlg::PhotoboothText(wxString text)
     m_photoboothText = text;
     if (!text.empty())
     {
-        wxClientDC dc(this);
+        wxClientDC dc(m_canvas);
         DrawPhotoboothText(dc);
         return;
     }
     const wxRect band = CountdownTextBand(GetClientSize(), m_evfOn, m_evfHeight);
-    RefreshRect(band, false);
+    m_canvas->RefreshRect(band, false);
 }
 
 void CFullScreenDlg::DrawPhotoboothText(wxDC& dc)
@@ -304,7 +322,7 @@ void CFullScreenDlg::DrawEvf()
     m_evfWidth = frame->GetWidth();
     m_evfHeight = frame->GetHeight();
     {
-        wxClientDC dc(this);
+        wxClientDC dc(m_canvas);
         dc.DrawBitmap(*frame, InsetPosition(GetClientSize(), frame->GetSize()));
     }
     delete frame;
@@ -328,9 +346,13 @@ void CFullScreenDlg::DrawCentred(wxDC& dc, const wxBitmap& bitmap)
         dc.DrawRectangle(band);
 }
 
-void CFullScreenDlg::OnPaint(wxPaintEvent&)
+void CFullScreenDlg::OnPaint(wxPaintEvent& event)
 {
-    wxPaintDC dc(this);
+    auto* painted = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxPaintDC dc(painted ? painted : this);
+    // The window itself lies under the canvas, which shows everything.
+    if (painted != m_canvas)
+        return;
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.SetPen(*wxBLACK_PEN);
     const wxSize client = GetClientSize();

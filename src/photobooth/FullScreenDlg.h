@@ -43,7 +43,8 @@ public:
     wxIcon GetIconResource(const wxString& name);
 
     // The window is made full screen at once, off screen under a bare X
-    // server: the modal run brings it to the display's origin.
+    // server: the modal run brings it to the display's origin and gives the
+    // canvas the keyboard.
     int ShowModal() override;
 
     bool PhotoboothMode() const { return m_photoboothMode; }
@@ -98,6 +99,10 @@ public:
     __EdsObject* m_evfStream;
     wxTimer m_timer;               // inset frames, id 1001
     wxMenu* m_popupMenu;           // owned; the menu last shown
+    // Fills the window and is what it draws on. GTK gives keys only to a
+    // focused widget and a top-level's client area cannot take the focus,
+    // so the canvas holds the keyboard for the window.
+    wxWindow* m_canvas;
 
 private:
     bool InsetShowing() const { return m_evfOn && m_evfHeight > 0; }
