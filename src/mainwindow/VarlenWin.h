@@ -438,9 +438,10 @@ private:
     void LayOutControlColumn();
     void FitTheWholeColumn();
     // The saved rectangle, when there is one, brought onto the display and
-    // to no less than SmallestRestoredSize.
+    // to no less than SmallestWindowSize.
     void RestoreSavedGeometry();
-    wxSize SmallestRestoredSize() const;
+    // The least the window may be made, by the user or a saved rectangle.
+    wxSize SmallestWindowSize() const;
     bool m_layingOut = false;         // OnSize is laying the window out
 
     // The comment is read by the camera's event thread while the GUI thread

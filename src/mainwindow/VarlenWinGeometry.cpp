@@ -13,6 +13,10 @@
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 
 wxRect StoredRectOnDisplay(const wxRect& stored, const wxTopLevelWindow& window, const wxSize& minimum)
@@ -31,7 +35,24 @@ wxRect StoredRectOnDisplay(const wxRect& stored, const wxTopLevelWindow& window,
     return FitIntoWorkArea(rect, display.GetClientArea(), minimum);
 }
 
-wxSize VarlenWin::SmallestRestoredSize() const
+int ScrollBarLeastHeight(wxWindow& scrolled)
+{
+#ifdef __WXGTK__
+    // wx scrolls a window inside a GtkScrolledWindow of its own.
+    GtkWidget* const widget = static_cast<GtkWidget*>(scrolled.GetHandle());
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+        if (GtkWidget* const bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(widget)))
+        {
+            int least = 0, natural = 0;
+            gtk_widget_get_preferred_height(bar, &least, &natural);
+            return least;
+        }
+#endif
+    (void)scrolled;
+    return 0;
+}
+
+wxSize VarlenWin::SmallestWindowSize() const
 {
     // The control column at its full width beside the picture's least, and
     // the status bar below them. The status bar asks for the width the
@@ -55,7 +76,7 @@ void VarlenWin::RestoreSavedGeometry()
 {
     if (m_savedWindowRect.x == -1 || m_savedWindowRect.y == -1)
         return;
-    SetSize(StoredRectOnDisplay(m_savedWindowRect, *this, SmallestRestoredSize()));
+    SetSize(StoredRectOnDisplay(m_savedWindowRect, *this, SmallestWindowSize()));
 }
 
 void VarlenWin::FitTheWholeColumn()

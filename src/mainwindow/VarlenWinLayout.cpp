@@ -1,6 +1,7 @@
 // The main window's menus, control column, views, status bar and
 // accelerators, built once by CreateControls.
 #include "mainwindow/VarlenWin.h"
+#include "mainwindow/WindowGeometry.h"
 
 #include "image/MyBitmapStatic.h"
 #include "mainwindow/FixedWidthChoice.h"
@@ -301,8 +302,9 @@ void VarlenWin::CreateControls()
 
     // The column keeps its width; a scroll bar takes the place it needs.
     const int scrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_controlPanel);
-    m_controlPanel->SetMinSize(
-        wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16), -1));
+    // Never shorter than its scroll bar can be drawn.
+    m_controlPanel->SetMinSize(wxSize(column->GetMinSize().GetWidth() + (scrollBarWidth > 0 ? scrollBarWidth : 16),
+                                      ScrollBarLeastHeight(*m_controlPanel)));
     m_controlPanel->FitInside();
 
     // The picture takes the rest of the window.

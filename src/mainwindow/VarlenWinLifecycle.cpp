@@ -224,6 +224,8 @@ bool VarlenWin::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     // A saved geometry (below) wins over the first start's.
     FitTheWholeColumn();
     Centre(wxBOTH);
+    // Squeezed further, the controls would be drawn below their own sizes.
+    SetMinSize(SmallestWindowSize());
 
     if (wxMenuBar* menuBar = GetMenuBar())
     {

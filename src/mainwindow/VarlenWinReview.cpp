@@ -235,10 +235,18 @@ void VarlenWin::RedrawHistogram()
 // The main window's own size events and the image view's. Laying out sizes
 // the image view, whose size event comes back here at once on GTK: the
 // guard stops that loop.
-void VarlenWin::OnSize(wxSizeEvent&)
+void VarlenWin::OnSize(wxSizeEvent& event)
 {
     if (m_layingOut)
         return;
+    // The least size counts the window manager's frame, known only once
+    // the window is on screen (its size changes then).
+    if (event.GetEventObject() == this)
+    {
+        const wxSize least = SmallestWindowSize();
+        if (least != GetMinSize())
+            SetMinSize(least);
+    }
     m_layingOut = true;
     Layout();
     m_layingOut = false;

@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 
 class wxTopLevelWindow;
+class wxWindow;
 
 // The height that shows the whole control column without scrolling (the
 // column's own height plus what the window puts around it), never below
@@ -32,3 +33,8 @@ wxRect RectToKeep(const wxRect& kept, const wxRect& present, bool shown, bool ma
 // none); a side stored as 0 or less (none saved) keeps the window's present
 // one. Reads the displays: defined beside the main window's geometry.
 wxRect StoredRectOnDisplay(const wxRect& stored, const wxTopLevelWindow& window, const wxSize& minimum);
+
+// The least height GTK draws a scrolled window's vertical scroll bar in
+// (0 when unknown): a shorter window squeezes the bar below its minimum.
+// Defined beside the main window's geometry.
+int ScrollBarLeastHeight(wxWindow& scrolled);

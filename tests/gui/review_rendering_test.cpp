@@ -103,8 +103,11 @@ TEST_F(ReviewTest, AViewNarrowerThanTenPixelsStillGetsARenderingTenPixelsWide)
 {
     OpenQuiet();
     AddImage("IMG_0001.JPG");
-    // A window narrower than its settings column leaves the view no width.
+    // A window narrower than its settings column leaves the view no width
+    // (with the view's own least width, 20 pixels, out of the way).
     const wxSize size = m_window->GetSize();
+    m_window->m_imageView->SetMinSize(wxSize(1, 1));
+    m_window->SendSizeEvent();  // the window takes its new least size
     m_window->SetSize(wxSize(200, size.y));
     PumpEvents();
     ASSERT_LT(m_window->m_imageView->GetClientSize().x, 10);
@@ -113,6 +116,8 @@ TEST_F(ReviewTest, AViewNarrowerThanTenPixelsStillGetsARenderingTenPixelsWide)
     EXPECT_EQ(m_window->m_viewBitmap->GetWidth(), 10);
     EXPECT_LT(m_window->m_viewBitmap->GetHeight(), 10);  // landscape, fitted to the width
     EXPECT_EQ(m_window->m_imageView->m_bitmap, m_window->m_viewBitmap);
+    m_window->m_imageView->SetMinSize(wxSize(20, 20));
+    m_window->SendSizeEvent();
     m_window->SetSize(size);
     PumpEvents();
 }

@@ -5,6 +5,7 @@
 // Every toolkit critical on the way fails the test (the harness reads them).
 #include "gui/mainwindow_fixture.h"
 #include "gui/stored_geometry.h"
+#include "mainwindow/WindowGeometry.h"
 
 #include <wx/display.h>
 
@@ -62,5 +63,24 @@ TEST_F(MainWindowTest, StoredRectanglesOpenInsideTheDisplayAndAboveEachWindowsMi
         evf->Close();
         CloseWindow();
         RemovePreferences();
+    }
+}
+
+// However small the window is made, the control column keeps room for its
+// scroll bar (GTK complains at every resize of a shorter one, which the
+// harness fails on) and the window stays above its least size.
+TEST_F(MainWindowTest, AWindowMadeTooSmallStopsAtTheLeastItsControlsNeed)
+{
+    Open();
+    const int barHeight = ScrollBarLeastHeight(*ControlColumn());
+    ASSERT_GT(barHeight, 0);
+    for (const wxSize asked : {wxSize(2400, 80), wxSize(703, 10), wxSize(1, 1)})
+    {
+        SCOPED_TRACE(testing::Message() << asked.x << " x " << asked.y);
+        m_window->SetSize(asked);
+        PumpEvents();
+        EXPECT_GE(m_window->GetSize().GetHeight(), m_window->GetMinSize().GetHeight());
+        EXPECT_GE(ControlColumn()->GetSize().GetHeight(), barHeight);
+        EXPECT_GE(ControlColumn()->GetSize().GetWidth(), ControlColumn()->GetMinSize().GetWidth());
     }
 }
