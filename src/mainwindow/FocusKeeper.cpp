@@ -56,21 +56,21 @@ wxWindow* FocusKeeper::FocusedControl(wxWindow& window)
 
 void FocusKeeper::Enable(wxWindow* control, bool enable)
 {
-    if (!control)
-        return;
-    if (m_batches == 0)
-        NoteFocus();
-    control->Enable(enable);
-    Settle();
+    Change(control, &wxWindow::Enable, enable);
 }
 
 void FocusKeeper::Show(wxWindow* control, bool show)
+{
+    Change(control, &wxWindow::Show, show);
+}
+
+void FocusKeeper::Change(wxWindow* control, bool (wxWindow::*change)(bool), bool on)
 {
     if (!control)
         return;
     if (m_batches == 0)
         NoteFocus();
-    control->Show(show);
+    (control->*change)(on);
     Settle();
 }
 

@@ -54,6 +54,8 @@ public:
     };
 
 private:
+    // Enables or shows (`change`) the control and settles the focus.
+    void Change(wxWindow* control, bool (wxWindow::*change)(bool), bool on);
     // Remembers which control holds the focus before a change may drop it.
     void NoteFocus();
     void OnActivate(wxActivateEvent& event);

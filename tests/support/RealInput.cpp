@@ -1,13 +1,11 @@
 #include "support/RealInput.h"
 
-#include "image/DialogKeys.h"
+#include "mainwindow/FocusKeeper.h"
 #include "support/GuiTestHarness.h"
 
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
-
-#include <vector>
 
 bool ActivateWindow(wxTopLevelWindow& window)
 {
@@ -48,16 +46,6 @@ bool IsWithin(const wxWindow* control, const wxWindow& window)
     return false;
 }
 
-void CollectChildren(const wxWindow& parent, std::vector<wxWindow*>& children)
-{
-    for (wxWindow* child : parent.GetChildren())
-        if (!child->IsTopLevel())
-        {
-            children.push_back(child);
-            CollectChildren(*child, children);
-        }
-}
-
 }  // namespace
 
 bool FocusIsInside(const wxWindow& window)
@@ -69,7 +57,5 @@ bool FocusIsInside(const wxWindow& window)
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<wxWindow*>(&window)));
     if (!top || !top->IsActive())
         return false;
-    std::vector<wxWindow*> children;
-    CollectChildren(*top, children);
-    return IsWithin(FocusedControlAmong(*top, children), window);
+    return IsWithin(FocusKeeper::FocusedControl(*top), window);
 }
